@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include "harvest/admission.h"
+#include "harvest/run/admission.h"
 
 namespace {
 

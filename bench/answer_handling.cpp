@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "harvest/demo/demo_service.h"
-#include "harvest/harvest_run.h"
+#include "harvest/run/harvest_run.h"
 #include "text/cp936.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "harvest/demo/demo_service.h"
-#include "harvest/harvest_run.h"
+#include "harvest/run/harvest_run.h"
 #include "net/event_loop.h"
 #include "net/loopback_http_server.h"
 

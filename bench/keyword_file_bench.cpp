@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "harvest/keyword_file.h"
+#include "harvest/files/keyword_file.h"
 
 namespace {
 

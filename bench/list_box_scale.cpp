@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "harvest/phrase_list.h"
+#include "harvest/store/phrase_list.h"
 #include "skin/controls/list_box.h"
 #include "skin/controls/scroll_bar.h"
 #include "tests/controls/list_box_test_skin.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "harvest/result_file.h"
+#include "harvest/files/result_file.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "app/cli/command_registry.h"
 #include "harvest/demo/demo_options.h"
 #include "harvest/demo/demo_service.h"
-#include "harvest/harvest_run.h"
+#include "harvest/run/harvest_run.h"
 
 namespace longtail::cli {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/cli/command_registry.h"
-#include "harvest/source.h"
+#include "harvest/sources/source.h"
 
 namespace longtail::cli {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/cli/command_registry.h"
-#include "harvest/url_encode.h"
+#include "harvest/sources/url_encode.h"
 #include "text/cp936.h"
 
 namespace longtail::cli {

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "harvest/auto_save.h"
-#include "harvest/keyword_file.h"
-#include "harvest/result_file.h"
+#include "harvest/files/auto_save.h"
+#include "harvest/files/keyword_file.h"
+#include "harvest/files/result_file.h"
 #include "skin/dialogs/open_dialog.h"
 #include "skin/dialogs/open_dlg_form.h"
 #include "skin/dialogs/select_dir_dialog.h"

@@ -1,6 +1,6 @@
 #include "app/gui/list_commands.h"
 
-#include "harvest/source.h"
+#include "harvest/sources/source.h"
 #include "text/ascii_case.h"
 
 namespace longtail {

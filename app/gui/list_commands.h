@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "harvest/phrase_list.h"
+#include "harvest/store/phrase_list.h"
 
 namespace longtail {
 

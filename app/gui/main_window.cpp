@@ -21,7 +21,7 @@
 #include "app/gui/skin_texts.h"
 #include "app/gui/source_picker.h"
 #include "app/gui/ui_language.h"
-#include "harvest/excluded_words.h"
+#include "harvest/run/excluded_words.h"
 #include "skin/controls/align_layout.h"
 #include "skin/controls/check_radio_box.h"
 #include "skin/controls/edit.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "harvest/harvest_run.h"
+#include "harvest/run/harvest_run.h"
 #include "skin/data/skin_data.h"
 #include "skin/data/stored_skin.h"
 

@@ -14,7 +14,7 @@
 #include "app/gui/main_window.h"
 #include "app/gui/qt_dispatcher.h"
 #include "app/gui/skinned_controls.h"
-#include "harvest/phrase_provenance.h"
+#include "harvest/files/phrase_provenance.h"
 #include "skin/controls/check_radio_box.h"
 #include "skin/controls/edit.h"
 #include "skin/controls/skin_button.h"

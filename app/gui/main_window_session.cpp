@@ -21,7 +21,7 @@
 #include "app/gui/settings_store.h"
 #include "app/gui/skinned_controls.h"
 #include "app/gui/source_picker.h"
-#include "harvest/auto_save.h"
+#include "harvest/files/auto_save.h"
 #include "skin/controls/check_radio_box.h"
 #include "skin/controls/edit.h"
 #include "skin/controls/memo.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/gui/export_autosave.h"
-#include "harvest/session_keeper.h"
+#include "harvest/files/session_keeper.h"
 
 namespace longtail {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "app/gui/skinned_controls.h"
-#include "harvest/harvest_run.h"
-#include "harvest/source.h"
+#include "harvest/run/harvest_run.h"
+#include "harvest/sources/source.h"
 #include "skin/controls/skin_button.h"
 #include "skin/frame/popup_menu.h"
 

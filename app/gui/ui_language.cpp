@@ -4,7 +4,7 @@
 #include <QTranslator>
 #include <memory>
 
-#include "harvest/status_texts.h"
+#include "harvest/run/status_texts.h"
 
 namespace longtail {
 

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "harvest/answer_parsing.h"
+#include "harvest/sources/answer_parsing.h"
 #include "harvest/demo/source_answers.h"
-#include "harvest/source.h"
+#include "harvest/sources/source.h"
 #include "text/cp936.h"
 
 namespace longtail::demo {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "harvest/source.h"
+#include "harvest/sources/source.h"
 
 namespace longtail::demo {
 

@@ -15,7 +15,7 @@
 #include "app/app_test_support.h"
 #include "app/gui/app_settings.h"
 #include "app/gui/ui_language.h"
-#include "harvest/status_texts.h"
+#include "harvest/run/status_texts.h"
 #include "skin/controls/check_radio_box.h"
 #include "skin/controls/control_style.h"
 #include "skin/controls/skin_button.h"

@@ -8,7 +8,7 @@
 
 #include "app/app_test_support.h"
 #include "app/gui/error_notice.h"
-#include "harvest/auto_save.h"
+#include "harvest/files/auto_save.h"
 #include "skin/controls/check_radio_box.h"
 #include "skin/controls/edit.h"
 #include "skin/controls/spin_edit.h"

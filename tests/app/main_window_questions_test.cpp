@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "app/app_test_support.h"
-#include "harvest/auto_save.h"
+#include "harvest/files/auto_save.h"
 #include "skin/controls/edit.h"
 #include "skin/controls/memo.h"
 #include "skin/controls/skin_button.h"

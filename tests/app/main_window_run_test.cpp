@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "app/app_test_support.h"
-#include "harvest/admission.h"
+#include "harvest/run/admission.h"
 #include "harvest/demo/phrase_graph.h"
 #include "skin/controls/check_radio_box.h"
 #include "skin/controls/list_box.h"

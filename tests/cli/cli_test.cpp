@@ -7,7 +7,7 @@
 #include "cli/child_process.h"
 #include "harvest/demo/demo_service.h"
 #include "harvest/fake_host.h"
-#include "harvest/harvest_run.h"
+#include "harvest/run/harvest_run.h"
 #include "net/event_loop.h"
 #include "net/http_get.h"
 #include "support/temp_dir.h"

@@ -10,9 +10,9 @@
 #include <sstream>
 
 #include "cli/child_process.h"
-#include "harvest/admission.h"
+#include "harvest/run/admission.h"
 #include "harvest/demo/phrase_graph.h"
-#include "harvest/source.h"
+#include "harvest/sources/source.h"
 #include "support/temp_dir.h"
 #include "text/ascii_case.h"
 #include "text/cp936.h"

@@ -1,4 +1,4 @@
-#include "harvest/answer_parsing.h"
+#include "harvest/sources/answer_parsing.h"
 
 #include <gtest/gtest.h>
 

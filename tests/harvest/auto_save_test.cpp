@@ -1,4 +1,4 @@
-#include "harvest/auto_save.h"
+#include "harvest/files/auto_save.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <future>
 
-#include "harvest/keyword_file.h"
+#include "harvest/files/keyword_file.h"
 #include "net/event_loop.h"
 #include "support/manual_clock.h"
 #include "support/temp_dir.h"

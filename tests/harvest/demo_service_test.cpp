@@ -8,9 +8,9 @@
 #include <set>
 #include <thread>
 
-#include "harvest/answer_parsing.h"
+#include "harvest/sources/answer_parsing.h"
 #include "harvest/demo/demo_options.h"
-#include "harvest/source.h"
+#include "harvest/sources/source.h"
 #include "harvest/test_text.h"
 #include "text/ascii_case.h"
 

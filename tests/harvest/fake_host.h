@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "harvest/harvest_run.h"
+#include "harvest/run/harvest_run.h"
 
 namespace longtail::testing {
 

@@ -1,11 +1,11 @@
 // The harvest run's rules, with requests answered by the test instead of a server.
 
-#include "harvest/harvest_run.h"
+#include "harvest/run/harvest_run.h"
 
 #include <gtest/gtest.h>
 
 #include "harvest/fake_host.h"
-#include "harvest/phrase_provenance.h"
+#include "harvest/files/phrase_provenance.h"
 #include "harvest/test_text.h"
 #include "net/event_loop.h"
 

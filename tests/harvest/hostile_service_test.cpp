@@ -6,7 +6,7 @@
 #include <mutex>
 
 #include "harvest/fake_host.h"
-#include "harvest/harvest_run.h"
+#include "harvest/run/harvest_run.h"
 #include "harvest/test_text.h"
 #include "net/event_loop.h"
 #include "net/loopback_http_server.h"

@@ -1,4 +1,4 @@
-#include "harvest/keyword_file.h"
+#include "harvest/files/keyword_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

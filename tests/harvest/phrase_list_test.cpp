@@ -1,4 +1,4 @@
-#include "harvest/phrase_list.h"
+#include "harvest/store/phrase_list.h"
 
 #include <gtest/gtest.h>
 

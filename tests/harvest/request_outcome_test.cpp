@@ -1,4 +1,4 @@
-#include "harvest/request_outcome.h"
+#include "harvest/run/request_outcome.h"
 
 #include <gtest/gtest.h>
 

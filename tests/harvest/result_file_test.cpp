@@ -1,4 +1,4 @@
-#include "harvest/result_file.h"
+#include "harvest/files/result_file.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "file_size_limit.h"
-#include "harvest/keyword_file.h"
+#include "harvest/files/keyword_file.h"
 #include "support/temp_dir.h"
 #include "test_text.h"
 

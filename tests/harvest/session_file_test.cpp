@@ -1,8 +1,8 @@
-#include "harvest/session_file.h"
+#include "harvest/files/session_file.h"
 
 #include <gtest/gtest.h>
 
-#include "harvest/excluded_words.h"
+#include "harvest/run/excluded_words.h"
 #include "support/temp_dir.h"
 #include "test_text.h"
 

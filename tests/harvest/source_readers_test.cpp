@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "harvest/source.h"
+#include "harvest/sources/source.h"
 #include "harvest/test_text.h"
 
 namespace longtail {

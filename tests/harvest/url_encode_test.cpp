@@ -1,8 +1,8 @@
-#include "harvest/url_encode.h"
+#include "harvest/sources/url_encode.h"
 
 #include <gtest/gtest.h>
 
-#include "harvest/harvest_run.h"
+#include "harvest/run/harvest_run.h"
 #include "harvest/test_text.h"
 
 namespace longtail {

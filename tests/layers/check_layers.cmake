@@ -12,12 +12,14 @@ endif()
 
 # Folder prefix -> layer, most specific first.
 set(prefixes
-  base/ text/ net/ harvest/ skin/data/ skin/qt/ skin/controls/ skin/frame/ skin/dialogs/
+  base/ text/ net/ harvest/store/ harvest/sources/ harvest/run/ harvest/files/ harvest/demo/
+  harvest/ skin/data/ skin/qt/ skin/controls/ skin/frame/ skin/dialogs/
   skin/embedded/ app/gui/ app/cli/ assets/skin/
   tests/text/ tests/net/ tests/harvest/ tests/skin_data/ tests/skin_embedded/ tests/skin_qt/
   tests/controls/ tests/frame/ tests/frame_xvfb/ tests/dialogs/ tests/app/ tests/cli/)
 set(layers
-  base text net harvest skin_data skin_qt skin_controls skin_frame skin_dialogs
+  base text net harvest_store harvest_sources harvest_run harvest_files harvest_demo
+  harvest skin_data skin_qt skin_controls skin_frame skin_dialogs
   skin_embedded app_gui app_cli skin_tools
   text net harvest skin_data skin_embedded skin_qt
   skin_controls skin_frame skin_frame skin_dialogs app_gui app_cli)
@@ -28,7 +30,15 @@ set(layers
 set(allowed_base "")
 set(allowed_text base)
 set(allowed_net base text)
-set(allowed_harvest base text net)
+# harvest/ is built of rooms: the phrase store below the sources' readers, the run above
+# both, the files above the run; the demo service knows the sources and the store.
+set(allowed_harvest_store base text)
+set(allowed_harvest_sources base text net harvest_store)
+set(allowed_harvest_run ${allowed_harvest_sources} harvest_sources)
+set(allowed_harvest_files ${allowed_harvest_run} harvest_run)
+set(allowed_harvest_demo ${allowed_harvest_sources} harvest_sources)
+set(harvest_rooms harvest harvest_store harvest_sources harvest_run harvest_files harvest_demo)
+set(allowed_harvest base text net ${harvest_rooms})
 set(allowed_skin_data base)
 # The embedded skin is data for skin/data's readers.
 set(allowed_skin_embedded base skin_data)
@@ -37,10 +47,10 @@ set(allowed_skin_qt base text skin_data)
 set(allowed_skin_controls ${allowed_skin_qt} skin_qt)
 set(allowed_skin_frame ${allowed_skin_controls} skin_controls)
 set(allowed_skin_dialogs ${allowed_skin_frame} skin_frame)
-set(allowed_app_cli base text net harvest skin_data skin_embedded)
-set(allowed_app_gui ${allowed_skin_dialogs} skin_dialogs net harvest skin_embedded)
+set(allowed_app_cli base text net ${harvest_rooms} skin_data skin_embedded)
+set(allowed_app_gui ${allowed_skin_dialogs} skin_dialogs net ${harvest_rooms} skin_embedded)
 # Layers without Qt. The command-line tool is built without Qt too.
-set(qt_free base text net harvest skin_data skin_embedded skin_tools app_cli)
+set(qt_free base text net ${harvest_rooms} skin_data skin_embedded skin_tools app_cli)
 # Tests of a layer may also use the program's embedded skin as test data.
 set(test_extra skin_embedded)
 
