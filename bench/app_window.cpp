@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/gui/main_window.h"
-#include "harvest/files/auto_save.h"
 #include "harvest/demo/demo_service.h"
+#include "harvest/files/auto_save.h"
 #include "harvest/files/result_file.h"
 #include "net/loopback_http_server.h"
 #include "skin/controls/check_radio_box.h"

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "harvest/sources/answer_parsing.h"
 #include "harvest/demo/source_answers.h"
+#include "harvest/sources/answer_parsing.h"
 #include "harvest/sources/source.h"
 #include "text/cp936.h"
 

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "base/periodic_timer.h"
-#include "harvest/store/phrase_list.h"
 #include "harvest/files/serial_worker.h"
+#include "harvest/store/phrase_list.h"
 #include "net/dispatcher.h"
 
 namespace longtail {

@@ -2,8 +2,8 @@
 // The provenance a result file shows for each listed phrase, read from the origins the
 // list keeps (source number, parent item, depth).
 
-#include "harvest/store/phrase_list.h"
 #include "harvest/files/result_file.h"
+#include "harvest/store/phrase_list.h"
 
 namespace longtail {
 

@@ -8,9 +8,9 @@
 #include <mutex>
 #include <string>
 
-#include "harvest/store/phrase_list.h"
 #include "harvest/files/serial_worker.h"
 #include "harvest/files/session_file.h"
+#include "harvest/store/phrase_list.h"
 
 namespace longtail {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "harvest/run/admission.h"
-#include "harvest/sources/answer_parsing.h"
 #include "harvest/run/excluded_words.h"
 #include "harvest/run/status_texts.h"
+#include "harvest/sources/answer_parsing.h"
 #include "text/ascii_case.h"
 
 namespace longtail {

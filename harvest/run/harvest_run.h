@@ -26,9 +26,9 @@
 #include <string_view>
 #include <vector>
 
-#include "harvest/store/phrase_list.h"
 #include "harvest/run/request_outcome.h"
 #include "harvest/sources/source.h"
+#include "harvest/store/phrase_list.h"
 #include "net/dispatcher.h"
 #include "net/http_get.h"
 

@@ -7,8 +7,8 @@
 #include <QTimer>
 
 #include "app/app_test_support.h"
-#include "harvest/run/admission.h"
 #include "harvest/demo/phrase_graph.h"
+#include "harvest/run/admission.h"
 #include "skin/controls/check_radio_box.h"
 #include "skin/controls/list_box.h"
 #include "skin/controls/memo.h"

@@ -12,8 +12,8 @@
 #include <iterator>
 
 #include "app/app_test_support.h"
-#include "harvest/run/admission.h"
 #include "harvest/files/session_file.h"
+#include "harvest/run/admission.h"
 #include "skin/controls/check_radio_box.h"
 #include "skin/controls/edit.h"
 #include "skin/controls/memo.h"

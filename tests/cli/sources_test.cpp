@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "cli/child_process.h"
-#include "harvest/run/admission.h"
 #include "harvest/demo/phrase_graph.h"
+#include "harvest/run/admission.h"
 #include "harvest/sources/source.h"
 #include "support/temp_dir.h"
 #include "text/ascii_case.h"

@@ -8,8 +8,8 @@
 #include <set>
 #include <thread>
 
-#include "harvest/sources/answer_parsing.h"
 #include "harvest/demo/demo_options.h"
+#include "harvest/sources/answer_parsing.h"
 #include "harvest/sources/source.h"
 #include "harvest/test_text.h"
 #include "text/ascii_case.h"
