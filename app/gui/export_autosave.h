@@ -43,6 +43,8 @@ inline QString ExportTypeDescription(ResultFormat format) {
       return QCoreApplication::translate("longtail::ExportTypes", "CSV 文件");
     case ResultFormat::JsonLines:
       return QCoreApplication::translate("longtail::ExportTypes", "JSON Lines 文件");
+    case ResultFormat::Xlsx:
+      return QCoreApplication::translate("longtail::ExportTypes", "Excel 工作簿");
   }
   return QString();
 }
@@ -69,7 +71,8 @@ inline ResultFormat ExportFormatFor(const QString& path, int filterIndex) {
 }
 
 // Export: asks for a file with the save dialog and writes `phrases` there in the format of
-// the chosen type (the dialog gives a name without extension the type's). Returns false
+// the chosen type (the dialog gives a name without extension the type's); csv starts with
+// a byte-order mark, so that a spreadsheet program reads its Chinese right. Returns false
 // when cancelled or when the write failed (the error then went to `showError`).
 inline bool ExportResultList(lq::LqSkinSaveDialog& dialog, const std::vector<std::string>& phrases,
                              const std::function<void(const QString&)>& showError,
@@ -77,7 +80,10 @@ inline bool ExportResultList(lq::LqSkinSaveDialog& dialog, const std::vector<std
   if (!dialog.Execute()) return false;
   const ResultFormat format = ExportFormatFor(dialog.FileName(), dialog.FilterIndex);
   std::string error;
-  if (WriteResultFile(LocalPath(dialog.FileName()), format, phrases, error, provenance))
+  ResultFileOptions options;
+  options.byteOrderMark = true;
+  if (WriteResultFile(LocalPath(dialog.FileName()), format, RowsOf(phrases, provenance), error,
+                      options))
     return true;
   if (showError) showError(QString::fromLocal8Bit(error.c_str()));
   return false;

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "harvest/files/keyword_file.h"
+#include "harvest/files/phrase_provenance.h"
 #include "harvest/files/result_file.h"
+#include "harvest/files/shrink_guard.h"
 
 namespace longtail {
 
@@ -14,9 +16,15 @@ AutoSaveSchedule::AutoSaveSchedule(PeriodicTimer& timer, Dispatcher& dispatcher,
       sources_(std::move(sources)),
       worker_(std::make_unique<SerialWorker>(SerialWorker::Priority::Background)) {
   if (!sources_.write)
-    sources_.write = [](const std::string& path, const PhraseList::Snapshot& phrases,
-                        std::string& error) {
-      return WriteResultFile(path, ResultFormat::KeywordList, phrases.Items(), error);
+    sources_.write = [guard = std::make_shared<ShrinkGuard>()](const std::string& path,
+                                                               const PhraseList::Snapshot& phrases,
+                                                               std::string& error) {
+      const auto count = static_cast<std::size_t>(phrases.Count());
+      if (!guard->BeforeReplacing(path, count, error) ||
+          !WriteResultFile(path, ResultFormat::KeywordList, RowsIn(phrases), error))
+        return false;
+      guard->Written(path, count);
+      return true;
     };
 }
 

@@ -30,7 +30,8 @@ class AutoSaveSchedule {
     // The list as it is at the tick; must be cheap (PhraseList::Share).
     std::function<PhraseList::Snapshot()> phrases;
     // Writes the phrases atomically; returns false with an error text on failure. The
-    // default writes the keyword list format.
+    // default writes the keyword list format, and keeps a file it would replace by fewer
+    // than half its phrases beside it as "<file>.1" (see ShrinkGuard).
     std::function<bool(const std::string& path, const PhraseList::Snapshot& phrases,
                        std::string& error)>
         write;

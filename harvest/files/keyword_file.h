@@ -6,17 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "harvest/files/atomic_file.h"
+
 namespace longtail {
 
 // The whole content of a keyword list file for `phrases` (UTF-8).
 std::string KeywordListBytes(const std::vector<std::string>& phrases);
-
-// Replaces the content of `path` with `bytes` atomically: the bytes go to a temporary
-// file in the same folder, which is flushed to disk and then renamed over `path`, so a
-// crash or a full disk never leaves a half-written file where the previous one was.
-// On failure the previous file is untouched, the temporary file is removed and `error`
-// holds `Cannot create file "<path>". <reason>`.
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error);
 
 // Writes `phrases` to `path` in the keyword list format, atomically.
 bool WriteKeywordListFile(const std::string& path, const std::vector<std::string>& phrases,

@@ -1,115 +1,56 @@
 #include "harvest/files/result_file.h"
 
-#include <nlohmann/json.hpp>
-
-#include "harvest/files/keyword_file.h"
+#include "harvest/files/atomic_file.h"
+#include "harvest/files/result_text.h"
+#include "harvest/files/xlsx_file.h"
 
 namespace longtail {
-namespace {
 
-constexpr const char* kCsvHeader = "phrase,source,parent,depth\r\n";
-constexpr const char* kUtf8Bom = "\xEF\xBB\xBF";
-
-PhraseProvenance ProvenanceAt(const ProvenanceOf& provenance, std::size_t index) {
-  return provenance ? provenance(index) : PhraseProvenance{};
+const std::vector<ResultColumn>& ResultColumns() {
+  static const std::vector<ResultColumn> columns = {
+      {"phrase", false, [](const ResultRow& r) { return r.phrase; }, nullptr},
+      {"source", false, [](const ResultRow& r) { return r.source; }, nullptr},
+      {"parent", false, [](const ResultRow& r) { return r.parent; }, nullptr},
+      {"depth", true, nullptr, [](const ResultRow& r) { return static_cast<long long>(r.depth); }},
+  };
+  return columns;
 }
 
-std::string Utf8Lines(const std::vector<std::string>& phrases, const char* lineEnd) {
-  std::string bytes;
-  for (const std::string& phrase : phrases) {
-    bytes += phrase;
-    bytes += lineEnd;
-  }
-  return bytes;
+ResultRows RowsOf(const std::vector<std::string>& phrases, const ProvenanceOf& provenance) {
+  // The provenance of the row last asked for lives here, so the row's views stay valid.
+  return ResultRows(phrases.size(),
+                    [&phrases, &provenance, from = PhraseProvenance{}](std::size_t i) mutable {
+                      if (provenance) from = provenance(i);
+                      return ResultRow{phrases[i], from.source, from.parent, from.depth};
+                    });
 }
 
-// A spreadsheet program reads a cell starting with one of these as a formula (or, for
-// tab and CR, strips them and reads what follows as one), so such a field is written
-// behind an apostrophe, which makes the cell plain text.
-bool StartsLikeFormula(const std::string& field) {
-  if (field.empty()) return false;
-  switch (field.front()) {
-    case '=':
-    case '+':
-    case '-':
-    case '@':
-    case '\t':
-    case '\r':
-      return true;
-    default:
-      return false;
+bool WriteResultFile(const std::string& path, ResultFormat format, const ResultRows& rows,
+                     std::string& error, const ResultFileOptions& options) {
+  if (format == ResultFormat::Xlsx) return WriteXlsxFile(path, rows, error, options.rowsPerSheet);
+  AtomicFileWriter file;
+  if (!file.Open(path, error)) return false;
+  AppendResultHead(file.Buffer(), format, options);
+  for (std::size_t i = 0; i < rows.Count(); ++i) {
+    AppendResultRow(file.Buffer(), format, rows.At(i));
+    file.FlushIfFull();
   }
-}
-
-void AppendCsvField(std::string& row, std::string field) {
-  if (StartsLikeFormula(field)) field.insert(field.begin(), '\'');
-  if (field.find_first_of(",\"\r\n") == std::string::npos) {
-    row += field;
-    return;
-  }
-  row += '"';
-  for (char c : field) {
-    if (c == '"') row += '"';
-    row += c;
-  }
-  row += '"';
-}
-
-std::string CsvBytes(const std::vector<std::string>& phrases, const ProvenanceOf& provenance) {
-  std::string bytes = kCsvHeader;
-  for (std::size_t i = 0; i < phrases.size(); ++i) {
-    const PhraseProvenance from = ProvenanceAt(provenance, i);
-    AppendCsvField(bytes, phrases[i]);
-    bytes += ',';
-    AppendCsvField(bytes, from.source);
-    bytes += ',';
-    AppendCsvField(bytes, from.parent);
-    bytes += ',';
-    bytes += std::to_string(from.depth);
-    bytes += "\r\n";
-  }
-  return bytes;
-}
-
-std::string JsonLinesBytes(const std::vector<std::string>& phrases,
-                           const ProvenanceOf& provenance) {
-  std::string bytes;
-  for (std::size_t i = 0; i < phrases.size(); ++i) {
-    const PhraseProvenance from = ProvenanceAt(provenance, i);
-    nlohmann::ordered_json line = {{"phrase", phrases[i]},
-                                   {"source", from.source},
-                                   {"parent", from.parent},
-                                   {"depth", from.depth}};
-    // A source id that is not UTF-8 must not make the whole write throw.
-    bytes += line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    bytes += '\n';
-  }
-  return bytes;
-}
-
-}  // namespace
-
-std::string ResultFileBytes(ResultFormat format, const std::vector<std::string>& phrases,
-                            const ProvenanceOf& provenance) {
-  switch (format) {
-    case ResultFormat::KeywordList:
-      return KeywordListBytes(phrases);
-    case ResultFormat::Utf8Lines:
-      return Utf8Lines(phrases, "\n");
-    case ResultFormat::Utf8BomCrLf:
-      return kUtf8Bom + Utf8Lines(phrases, "\r\n");
-    case ResultFormat::Csv:
-      return CsvBytes(phrases, provenance);
-    case ResultFormat::JsonLines:
-      return JsonLinesBytes(phrases, provenance);
-  }
-  return KeywordListBytes(phrases);
+  return file.Commit(error);
 }
 
 bool WriteResultFile(const std::string& path, ResultFormat format,
                      const std::vector<std::string>& phrases, std::string& error,
                      const ProvenanceOf& provenance) {
-  return WriteFileAtomically(path, ResultFileBytes(format, phrases, provenance), error);
+  return WriteResultFile(path, format, RowsOf(phrases, provenance), error);
+}
+
+std::string ResultFileBytes(ResultFormat format, const std::vector<std::string>& phrases,
+                            const ProvenanceOf& provenance, const ResultFileOptions& options) {
+  std::string bytes;
+  AppendResultHead(bytes, format, options);
+  const ResultRows rows = RowsOf(phrases, provenance);
+  for (std::size_t i = 0; i < rows.Count(); ++i) AppendResultRow(bytes, format, rows.At(i));
+  return bytes;
 }
 
 }  // namespace longtail

@@ -8,7 +8,7 @@ const std::vector<ResultFormatInfo>& ResultFormats() {
   static const std::vector<ResultFormatInfo> formats = {
       {ResultFormat::KeywordList, "txt", ".txt"},      {ResultFormat::Utf8Lines, "utf8", ".txt"},
       {ResultFormat::Utf8BomCrLf, "utf8-bom", ".txt"}, {ResultFormat::Csv, "csv", ".csv"},
-      {ResultFormat::JsonLines, "jsonl", ".jsonl"},
+      {ResultFormat::JsonLines, "jsonl", ".jsonl"},    {ResultFormat::Xlsx, "xlsx", ".xlsx"},
   };
   return formats;
 }

@@ -15,6 +15,7 @@ enum class ResultFormat {
   Utf8BomCrLf,  // UTF-8 with a byte-order mark and CR LF, for spreadsheet programs
   Csv,          // UTF-8 comma-separated values with a header row
   JsonLines,    // one JSON object a line
+  Xlsx,         // a workbook with the columns of csv
 };
 
 struct ResultFormatInfo {

@@ -62,10 +62,13 @@ TEST_F(ExportFixture, EmptyListGivesZeroByteFileAndThreePhrasesTheExactBytes) {
 
 TEST_F(ExportFixture, TheChosenTypeDecidesTheFormatAndATypedExtensionOfAnotherWins) {
   const std::vector<std::string> phrases = {"长尾", "=1+1"};
-  dialog.FilterIndex = 4;  // CSV
+  dialog.FilterIndex = 4;  // CSV, with a byte-order mark for spreadsheet programs
   ASSERT_TRUE(ExportTyping(dialog, QStringLiteral("rows"), phrases, errors));
   EXPECT_EQ(ReadAll(dir.file("rows.csv")),
-            "phrase,source,parent,depth\r\n长尾,,,0\r\n'=1+1,,,0\r\n");
+            "\xEF\xBB\xBFphrase,source,parent,depth\r\n长尾,,,0\r\n'=1+1,,,0\r\n");
+  dialog.FilterIndex = 6;  // Excel
+  ASSERT_TRUE(ExportTyping(dialog, QStringLiteral("rows"), phrases, errors));
+  EXPECT_EQ(ReadAll(dir.file("rows.xlsx")).substr(0, 2), "PK");
   dialog.FilterIndex = 3;  // UTF-8 with BOM: shares .txt with the keyword list
   ASSERT_TRUE(ExportTyping(dialog, QStringLiteral("sheet.TXT"), phrases, errors));
   EXPECT_EQ(ReadAll(dir.file("sheet.TXT")), "\xEF\xBB\xBF长尾\r\n=1+1\r\n");

@@ -115,6 +115,30 @@ TEST(AutoSave, ReadsDirectoryNameAndListAfreshAtEveryTick) {
   EXPECT_EQ(std::filesystem::file_size(h.dir.file("other")), 0u) << "empty list, empty file";
 }
 
+TEST(AutoSave, AListCutBelowHalfKeepsThePreviousFileBeside) {
+  Harness h;
+  AutoSaveSchedule::Sources sources = h.Sources();
+  sources.write = nullptr;  // the default writer
+  AutoSaveSchedule schedule(*h.timer, h.loop, sources);
+  const std::string path = h.dir.file("words.txt");
+  testing::WriteText(path, "1\r\n2\r\n3\r\n4\r\n5\r\n");  // a file of an earlier run
+  const auto save = [&](const std::vector<std::string>& items) {
+    h.phrases = ListOf(items);
+    schedule.Tick();
+    h.loop.runUntil([&] { return !schedule.Saving(); }, std::chrono::seconds(10));
+  };
+  save({"a", "b"});
+  EXPECT_EQ(ReadAll(path), "a\r\nb\r\n");
+  EXPECT_EQ(ReadAll(path + ".1"), "1\r\n2\r\n3\r\n4\r\n5\r\n");
+  save({"a"});  // half: replaced as it is
+  EXPECT_FALSE(std::filesystem::exists(path + ".2"));
+  save({});  // an earlier copy moves up, none is lost
+  EXPECT_EQ(ReadAll(path), "");
+  EXPECT_EQ(ReadAll(path + ".1"), "a\r\n");
+  EXPECT_EQ(ReadAll(path + ".2"), "1\r\n2\r\n3\r\n4\r\n5\r\n");
+  EXPECT_TRUE(h.errors.empty());
+}
+
 TEST(AutoSave, FailingPathReportsOnceKeepsRunningAndKeepsPreviousFile) {
   Harness h;
   h.schedule.SetEnabled(true);

@@ -84,6 +84,43 @@ TEST(ResultFile, JsonLinesHoldOneObjectALineWithTheSameKeys) {
   EXPECT_EQ(index, kAwkward.size());
 }
 
+TEST(ResultFile, JsonLinesEscapeControlCharactersAndMendMalformedText) {
+  const std::string line =
+      ResultFileBytes(ResultFormat::JsonLines, {std::string("a\x01\tb\\\xFF")});
+  EXPECT_EQ(line,
+            "{\"phrase\":\"a\\u0001\\tb\\\\?\",\"source\":\"\",\"parent\":\"\",\"depth\":0}\n");
+  EXPECT_EQ(nlohmann::json::parse(line)["phrase"], "a\x01\tb\\?");
+}
+
+TEST(ResultFile, CsvTakesAByteOrderMarkWhenAsked) {
+  ResultFileOptions bom;
+  bom.byteOrderMark = true;
+  EXPECT_EQ(ResultFileBytes(ResultFormat::Csv, {"长尾"}, {}, bom),
+            "\xEF\xBB\xBFphrase,source,parent,depth\r\n长尾,,,0\r\n");
+}
+
+TEST(ResultFile, XlsxGoesOnOnMoreSheetsPastTheRowsOneSheetTakes) {
+  TempDir dir;
+  const std::vector<std::string> phrases = {"长尾", "=1+1", "c", "d", "e"};
+  const ProvenanceOf provenance = [](std::size_t) { return PhraseProvenance{"soso", "长", 1}; };
+  ResultFileOptions options;
+  options.rowsPerSheet = 2;
+  std::string error;
+  const std::string path = dir.file("rows.xlsx");
+  ASSERT_TRUE(
+      WriteResultFile(path, ResultFormat::Xlsx, RowsOf(phrases, provenance), error, options))
+      << error;
+  // A zip whose directory names each sheet's part.
+  const std::string bytes = ReadAll(path);
+  EXPECT_EQ(bytes.substr(0, 2), "PK");
+  EXPECT_NE(bytes.find("xl/worksheets/sheet3.xml"), std::string::npos);
+  EXPECT_EQ(bytes.find("xl/worksheets/sheet4.xml"), std::string::npos);
+  EXPECT_EQ(dir.entryCount(), 1) << "no temporary file is left";
+
+  ASSERT_TRUE(WriteResultFile(path, ResultFormat::Xlsx, RowsOf({}), error)) << error;
+  EXPECT_NE(ReadAll(path).find("xl/worksheets/sheet1.xml"), std::string::npos);
+}
+
 TEST(ResultFile, FailedWriteKeepsThePreviousFile) {
   // A file size limit makes the write fail part way, as a full disk would.
   TempDir dir;
@@ -99,6 +136,13 @@ TEST(ResultFile, FailedWriteKeepsThePreviousFile) {
   EXPECT_EQ(error.rfind("Cannot create file \"" + path + "\". ", 0), 0u) << error;
   EXPECT_EQ(ReadAll(path), "old\r\n");
   EXPECT_EQ(dir.entryCount(), 1) << "the temporary file is removed";
+  {
+    FileSizeLimit limit(64);
+    ok = WriteResultFile(dir.file("list.xlsx"), ResultFormat::Xlsx, {"x"}, error);
+  }
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(error.rfind("Cannot create file \"" + dir.file("list.xlsx") + "\". ", 0), 0u) << error;
+  EXPECT_EQ(dir.entryCount(), 1) << "nothing of the workbook is left";
 }
 
 TEST(ResultFormat, ChosenByNameOrByExtension) {
@@ -111,7 +155,8 @@ TEST(ResultFormat, ChosenByNameOrByExtension) {
   EXPECT_EQ(ResultFormatByExtension("words.CSV"), ResultFormat::Csv);
   EXPECT_EQ(ResultFormatByExtension("a.b/words.jsonl"), ResultFormat::JsonLines);
   EXPECT_EQ(ResultFormatByExtension("a.csv/words"), std::nullopt);
-  EXPECT_EQ(ResultFormatByExtension("words.xlsx"), std::nullopt);
+  EXPECT_EQ(ResultFormatByExtension("words.XLSX"), ResultFormat::Xlsx);
+  EXPECT_EQ(ResultFormatByExtension("words.xls"), std::nullopt);
 }
 
 }  // namespace

@@ -30,6 +30,10 @@
       <source>JSON Lines 文件</source>
       <translation>JSON Lines files</translation>
     </message>
+    <message>
+      <source>Excel 工作簿</source>
+      <translation>Excel workbooks</translation>
+    </message>
   </context>
   <context>
     <name>longtail::MainWindow</name>
