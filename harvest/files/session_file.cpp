@@ -1,98 +1,120 @@
 #include "harvest/files/session_file.h"
 
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include "harvest/files/keyword_file.h"
+#include <cerrno>
+#include <cstring>
+
+#include "harvest/files/session_journal.h"
+#include "harvest/files/session_json.h"
+#include "harvest/files/session_records.h"
 
 namespace longtail {
 namespace {
 
-using Json = nlohmann::ordered_json;
+// A version 1 session larger than this is not one this program wrote.
+constexpr std::uint64_t kLargestJsonSession = std::uint64_t(1) << 31;
 
-// A session larger than this is not a session this program wrote.
-constexpr std::streamoff kLargestSession = std::streamoff(1) << 31;
-
-std::string SourceIdOf(std::uint8_t number) {
-  const auto& sources = AllSources();
-  return number >= 1 && number <= sources.size() ? sources[number - 1].id : "";
-}
-
-std::uint8_t SourceNumberOf(const std::string& id) {
-  const Source* source = FindSource(id);
-  return source ? static_cast<std::uint8_t>(source - AllSources().data() + 1) : 0;
-}
-
-Json Strings(const std::vector<std::string>& items) {
-  Json array = Json::array();
-  for (const std::string& s : items) array.push_back(s);
-  return array;
-}
-
-std::vector<std::string> ReadStrings(const Json& array) {
-  std::vector<std::string> out;
-  for (const Json& s : array) out.push_back(s.get<std::string>());
-  return out;
-}
-
-// Thrown for content that parses as JSON but is not a session.
-struct NotASession {
-  std::string what;
+// Closes a descriptor when it goes out of scope.
+struct FileHandle {
+  int fd;
+  ~FileHandle() {
+    if (fd >= 0) ::close(fd);
+  }
 };
 
-void Require(bool ok, const char* what) {
-  if (!ok) throw NotASession{what};
+std::string FirstBytes(int fd, std::size_t count) {
+  std::string bytes(count, '\0');
+  ssize_t n;
+  do {
+    n = ::pread(fd, bytes.data(), count, 0);
+  } while (n < 0 && errno == EINTR);
+  bytes.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+  return bytes;
 }
 
-HarvestSession FromJson(const Json& j) {
-  HarvestSession s;
-  const Json& options = j.at("options");
-  s.seeds = ReadStrings(j.at("seeds"));
-  s.broad = options.at("broad").get<bool>();
-  s.mustContain = options.at("mustContain").get<bool>();
-  s.expansion = options.at("expansion").get<std::string>();
-  s.exclude = ReadStrings(options.at("exclude"));
-  s.maxDepth = options.at("maxDepth").get<int>();
-  Require(s.maxDepth >= 0 && s.maxDepth <= PhraseOrigin::kDeepest, "maxDepth out of range");
-  const Json& hosts = j.at("hosts");
-  s.endpoints.suggestHost = hosts.at("suggest").get<std::string>();
-  s.endpoints.searchHost = hosts.at("search").get<std::string>();
-  for (const auto& [id, base] : hosts.at("bases").items())
-    s.endpoints.bases[id] = base.get<std::string>();
-  s.endpoints.sources = ReadStrings(j.at("sources"));
-  for (const std::string& id : s.endpoints.sources) Require(FindSource(id), "unknown source");
-
-  const Json& results = j.at("results");
-  for (const Json& item : results) {
-    SessionPhrase phrase;
-    phrase.text = item.at("phrase").get<std::string>();
-    const std::int64_t parent = item.at("parent").get<std::int64_t>();
-    const int depth = item.at("depth").get<int>();
-    Require(parent >= -1 && parent < static_cast<std::int64_t>(results.size()), "bad parent");
-    Require(depth >= 0 && depth <= PhraseOrigin::kDeepest, "bad depth");
-    phrase.origin.parent =
-        parent < 0 ? PhraseOrigin::kNoParent : static_cast<std::uint32_t>(parent);
-    phrase.origin.depth = static_cast<std::uint16_t>(depth);
-    phrase.origin.source = SourceNumberOf(item.at("source").get<std::string>());
-    s.results.push_back(std::move(phrase));
+bool ReadWhole(int fd, std::uint64_t size, std::string& bytes) {
+  bytes.resize(size);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
   }
-  Require(s.seeds.size() <= s.results.size(), "fewer results than seeds");
-  for (const Json& chain : j.at("chains")) {
-    ChainPosition position;
-    position.source = chain.at("source").get<std::string>();
-    position.next = chain.at("next").get<std::int32_t>();
-    Require(FindSource(position.source), "unknown source");
-    Require(position.next >= 0 && position.next <= static_cast<std::int64_t>(s.results.size()),
-            "chain position out of range");
-    s.chains.push_back(std::move(position));
-  }
-  s.failed = ReadStrings(j.at("failed"));
-  return s;
+  bytes.resize(done);
+  return done == size;
 }
 
 }  // namespace
+
+SessionReadStatus ReadSession(const std::string& path, HarvestSession& session, PhraseList& list,
+                              SessionTail* tail, std::string& error) {
+  // Not blocking: a FIFO given as the session must not hang the start.
+  const FileHandle file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+  if (file.fd < 0) {
+    const int err = errno;
+    error = "cannot read session file \"" + path + "\". " + std::strerror(err);
+    return err == ENOENT ? SessionReadStatus::Missing : SessionReadStatus::Unreadable;
+  }
+  struct stat st {};
+  if (::fstat(file.fd, &st) != 0) {
+    error = "cannot read session file \"" + path + "\". " + std::strerror(errno);
+    return SessionReadStatus::Unreadable;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    error = "session file \"" + path + "\" is a directory, not a file";
+    return SessionReadStatus::Unreadable;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    error = "session file \"" + path + "\" is not a regular file";
+    return SessionReadStatus::Unreadable;
+  }
+  const std::string start = FirstBytes(file.fd, kSessionMark.size());
+  SessionTail at;
+  if (start == kSessionMark) {
+    const SessionReadStatus status = ReadJournal(file.fd, path, session, list, at, error);
+    if (status == SessionReadStatus::Ok && tail) *tail = std::move(at);
+    return status;
+  }
+  if (!LooksLikeJsonSession(start)) {
+    error = "session file \"" + path + "\" is not a session or is damaged";
+    return SessionReadStatus::Damaged;
+  }
+  if (std::uint64_t(st.st_size) > kLargestJsonSession) {
+    error = "session file \"" + path + "\" is too large to be a session";
+    return SessionReadStatus::Damaged;
+  }
+  std::string bytes;
+  if (!ReadWhole(file.fd, std::uint64_t(st.st_size), bytes)) {
+    error = "cannot read session file \"" + path + "\". " + std::strerror(errno);
+    return SessionReadStatus::Unreadable;
+  }
+  const SessionReadStatus status = ReadJsonSession(bytes, path, session, list, error);
+  if (status == SessionReadStatus::Ok && tail)
+    *tail = SessionTail{};  // rewritten at the first keep
+  return status;
+}
+
+SessionReadStatus ReadSessionFile(const std::string& path, HarvestSession& session,
+                                  std::string& error) {
+  PhraseList list;
+  HarvestSession read;
+  const SessionReadStatus status = ReadSession(path, read, list, nullptr, error);
+  if (status != SessionReadStatus::Ok) return status;
+  TakeResults(read, list.Share());
+  session = std::move(read);
+  return status;
+}
+
+bool WriteSessionFile(const std::string& path, const HarvestSession& session, std::string& error) {
+  PhraseList list;
+  RestoreResults(session, list);
+  SessionJournalWriter writer(path);
+  return writer.Keep({session, list.Share(), std::nullopt}, error);
+}
 
 void TakeResults(HarvestSession& session, const PhraseList::Snapshot& list) {
   session.results.clear();
@@ -109,97 +131,20 @@ void RestoreResults(const HarvestSession& session, PhraseList& list) {
   }
 }
 
-std::string SessionBytes(const HarvestSession& s) {
-  Json bases = Json::object();
-  for (const auto& [id, base] : s.endpoints.bases) bases[id] = base;
-  Json results = Json::array();
-  for (const SessionPhrase& phrase : s.results) {
-    const bool seed = phrase.origin.parent == PhraseOrigin::kNoParent;
-    results.push_back({{"phrase", phrase.text},
-                       {"source", SourceIdOf(phrase.origin.source)},
-                       {"parent", seed ? std::int64_t(-1) : std::int64_t(phrase.origin.parent)},
-                       {"depth", phrase.origin.depth}});
-  }
-  Json chains = Json::array();
-  for (const ChainPosition& chain : s.chains)
-    chains.push_back({{"source", chain.source}, {"next", chain.next}});
-  const Json j = {{"format", "longtail-session"},
-                  {"version", kSessionVersion},
-                  {"seeds", Strings(s.seeds)},
-                  {"options",
-                   {{"broad", s.broad},
-                    {"mustContain", s.mustContain},
-                    {"expansion", s.expansion},
-                    {"exclude", Strings(s.exclude)},
-                    {"maxDepth", s.maxDepth}}},
-                  {"sources", Strings(s.endpoints.sources)},
-                  {"hosts",
-                   {{"suggest", s.endpoints.suggestHost},
-                    {"search", s.endpoints.searchHost},
-                    {"bases", bases}}},
-                  {"results", results},
-                  {"chains", chains},
-                  {"failed", Strings(s.failed)}};
-  return j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-}
-
-bool WriteSessionFile(const std::string& path, const HarvestSession& session, std::string& error) {
-  return WriteFileAtomically(path, SessionBytes(session), error);
-}
-
-SessionReadStatus ParseSession(const std::string& bytes, const std::string& name,
-                               HarvestSession& session, std::string& error) {
-  const Json j = Json::parse(bytes, nullptr, false);
-  if (j.is_discarded() || !j.is_object() || j.value("format", "") != "longtail-session") {
-    error = "session file \"" + name + "\" is not a session or is damaged";
-    return SessionReadStatus::Damaged;
-  }
-  const auto version = j.find("version");
-  if (version == j.end() || !version->is_number_integer() || *version < 1) {
-    error = "session file \"" + name + "\" is damaged: no version";
-    return SessionReadStatus::Damaged;
-  }
-  if (*version > kSessionVersion) {
-    error = "session file \"" + name + "\" was written by a newer version (format " +
-            std::to_string(version->get<std::int64_t>()) + "; this one reads up to " +
-            std::to_string(kSessionVersion) + ")";
-    return SessionReadStatus::Newer;
-  }
-  try {
-    session = FromJson(j);
-  } catch (const NotASession& e) {
-    error = "session file \"" + name + "\" is damaged: " + e.what;
-    return SessionReadStatus::Damaged;
-  } catch (const nlohmann::json::exception&) {
-    error = "session file \"" + name + "\" is damaged: a field is missing or of the wrong type";
-    return SessionReadStatus::Damaged;
-  }
-  return SessionReadStatus::Ok;
-}
-
-SessionReadStatus ReadSessionFile(const std::string& path, HarvestSession& session,
-                                  std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::error_code ec;
-    const bool missing = !std::filesystem::exists(path, ec) && !ec;
-    error = "cannot read session file \"" + path + "\"";
-    return missing ? SessionReadStatus::Missing : SessionReadStatus::Unreadable;
-  }
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0);
-  if (size < 0 || size > kLargestSession) {
-    error = "session file \"" + path + "\" is too large to be a session";
-    return SessionReadStatus::Damaged;
-  }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) {
-    error = "cannot read session file \"" + path + "\"";
-    return SessionReadStatus::Unreadable;
-  }
-  return ParseSession(bytes.str(), path, session, error);
+SessionFileKind ProbeSessionFile(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0)
+    return errno == ENOENT ? SessionFileKind::Missing : SessionFileKind::Unreadable;
+  if (S_ISDIR(st.st_mode)) return SessionFileKind::Directory;
+  const FileHandle file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+  if (file.fd < 0) return SessionFileKind::Unreadable;
+  if (!S_ISREG(st.st_mode)) return SessionFileKind::NotASession;
+  const std::string start = FirstBytes(file.fd, 64);
+  if (start.starts_with(kSessionMark)) return SessionFileKind::Session;
+  // A version 1 file names its format in its first line or two.
+  if (LooksLikeJsonSession(start) && start.find("\"longtail-session\"") != std::string::npos)
+    return SessionFileKind::Session;
+  return SessionFileKind::NotASession;
 }
 
 }  // namespace longtail

@@ -1,0 +1,91 @@
+#include "harvest/files/session_list_builder.h"
+
+#include <algorithm>
+
+#include "text/cp936.h"
+
+namespace longtail {
+namespace {
+
+// The text as an error message may quote it: valid UTF-8, no control characters, short.
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kLongest = 40;
+  std::string shown = ValidUtf8(text.substr(0, kLongest + 4));
+  if (shown.size() > kLongest) {
+    std::size_t end = kLongest;
+    while (end > 0 && (static_cast<unsigned char>(shown[end]) & 0xC0) == 0x80) --end;
+    shown = shown.substr(0, end) + "…";
+  }
+  std::replace_if(
+      shown.begin(), shown.end(),
+      [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, ' ');
+  return "\"" + shown + "\"";
+}
+
+}  // namespace
+
+SessionListBuilder::SessionListBuilder(PhraseList& list, std::size_t seedCount)
+    : list_(list), seedCount_(seedCount), origins_(list) {
+  list_.Clear();
+}
+
+std::string SessionListBuilder::Entry(std::int64_t index, std::string_view text) const {
+  return "entry " + std::to_string(index + 1) + " (" + Quoted(text) + ")";
+}
+
+bool SessionListBuilder::Add(std::string_view text, const SessionOrigin& origin, std::string& why) {
+  const std::int64_t index = list_.Count();
+  const bool seed = static_cast<std::size_t>(index) < seedCount_;
+  if (!IsUtf8(text)) {
+    why = Entry(index, text) + " is not UTF-8";
+    return false;
+  }
+  if (seed) {
+    if (origin.parentEntry >= 0 || !origin.parentText.empty() || origin.depth != 0 ||
+        !origin.source.empty()) {
+      why = Entry(index, text) + " is a seed but has an origin";
+      return false;
+    }
+    list_.Append(text);  // seeds are listed as typed, repeats and all
+    return true;
+  }
+  if (text.empty()) {
+    why = "entry " + std::to_string(index + 1) + " is empty";
+    return false;
+  }
+  if (origin.depth < 0 || origin.depth > PhraseOrigin::kDeepest) {
+    why = Entry(index, text) + " has no valid depth";
+    return false;
+  }
+  if (origin.parentEntry >= index) {
+    why = Entry(index, text) + " names a parent that does not come before it (entry " +
+          std::to_string(origin.parentEntry + 1) + ")";
+    return false;
+  }
+  if (origin.parentEntry >= 0) {
+    const int expected = std::min<int>(origins_.DepthOf(static_cast<int>(origin.parentEntry)) + 1,
+                                       PhraseOrigin::kDeepest);
+    if (origin.depth != expected) {
+      why = Entry(index, text) + " has depth " + std::to_string(origin.depth) +
+            " where its parent's depth + 1 is " + std::to_string(expected);
+      return false;
+    }
+  } else if (!origin.parentText.empty() && origin.depth < 1) {
+    why = Entry(index, text) + " has a parent but depth 0";
+    return false;
+  }
+  if (!list_.AppendIfAbsent(text)) {
+    why = Entry(index, text) + " repeats entry " + std::to_string(list_.IndexOfExact(text) + 1);
+    return false;
+  }
+  origins_.Set(static_cast<int>(index), origin);
+  return true;
+}
+
+bool SessionListBuilder::Finish(std::string& why) const {
+  if (static_cast<std::size_t>(list_.Count()) >= seedCount_) return true;
+  why = "it lists fewer phrases than seeds";
+  return false;
+}
+
+}  // namespace longtail

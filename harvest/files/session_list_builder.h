@@ -1,0 +1,36 @@
+#pragma once
+// Rebuilds a result list from a session's entries, in order, checking each as it comes,
+// so that a damaged file is refused at the entry that is wrong and never yields a list
+// the run could not have made: the seeds come first and have no origin; every other
+// entry is listed once by the list's own rule (ASCII letters folded), its parent comes
+// before it and its depth is its parent's + 1.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "harvest/files/session_origin.h"
+#include "harvest/store/phrase_list.h"
+
+namespace longtail {
+
+class SessionListBuilder {
+ public:
+  // Clears `list`; the first `seedCount` entries are the seeds.
+  SessionListBuilder(PhraseList& list, std::size_t seedCount);
+
+  // Appends the entry; false with `why` naming it when it cannot be taken.
+  bool Add(std::string_view text, const SessionOrigin& origin, std::string& why);
+  // False with `why` when the entries end before the seeds do.
+  bool Finish(std::string& why) const;
+  std::int64_t Count() const { return list_.Count(); }
+
+ private:
+  std::string Entry(std::int64_t index, std::string_view text) const;
+  PhraseList& list_;
+  std::size_t seedCount_;
+  SessionOriginSetter origins_;
+};
+
+}  // namespace longtail
