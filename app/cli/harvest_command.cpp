@@ -5,18 +5,17 @@
 // SIGTERM and SIGHUP press Stop; a second one cancels the requests in flight, writes what was found
 // and exits 130.
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/cli/cli_args.h"
 #include "app/cli/command_registry.h"
+#include "app/cli/harvest_files.h"
 #include "app/cli/seeds_file.h"
 #include "app/cli/stop_signals.h"
 #include "app/cli/terminal_text.h"
-#include "harvest/files/phrase_provenance.h"
-#include "harvest/files/result_file.h"
 #include "harvest/files/session_file.h"
-#include "harvest/files/session_keeper.h"
 #include "harvest/run/harvest_run.h"
 #include "harvest/run/status_texts.h"
 #include "net/event_loop.h"
@@ -29,8 +28,6 @@ using namespace std::chrono_literals;
 
 constexpr int kInterruptedExit = 130;
 constexpr int kNothingAnsweredExit = 3;
-// The session file is rewritten this often while the run goes (and once at the end).
-constexpr auto kSessionPeriod = 4s;
 
 struct HarvestOptions {
   bool broad = true;
@@ -42,6 +39,7 @@ struct HarvestOptions {
   bool seedsUtf8 = true;
   std::string output;
   ResultFormat format = ResultFormat::KeywordList;
+  bool bom = false;  // csv: a UTF-8 byte-order mark first
   long long maxPhrases = 0;
   long long maxSeconds = 0;
   RequestPolicy policy;
@@ -126,6 +124,8 @@ int ParseArgs(const std::vector<std::string>& args, HarvestOptions& o) {
       o.mustContain = true;
     } else if (a == "--quiet") {
       o.quiet = true;
+    } else if (a == "--bom") {
+      o.bom = true;
     } else if (auto v = OptionValue(args, i, "--lang", missing)) {
       if (*v != "en" && *v != "zh" && !missing) return Usage("--lang is en or zh");
       status::SetLanguage(*v == "en" ? status::Language::English : status::Language::Chinese);
@@ -201,6 +201,8 @@ int ParseArgs(const std::vector<std::string>& args, HarvestOptions& o) {
   }
   if (o.endpoints.suggestHost.empty() || o.endpoints.searchHost.empty())
     return Usage("a host must not be empty");
+  if (o.bom && (o.format != ResultFormat::Csv || o.output.empty()))
+    return Usage("--bom goes with --output FILE --format csv");
   if (!o.seedsFile.empty()) {
     SeedsFileResult read = ReadSeedsFile(o.seedsFile, o.seedsUtf8, o.seeds);
     if (read.exitCode != 0) {
@@ -211,19 +213,8 @@ int ParseArgs(const std::vector<std::string>& args, HarvestOptions& o) {
   return 0;
 }
 
-int WriteResults(const HarvestOptions& o, const PhraseList& results) {
-  if (o.output.empty()) {
-    bool ok = true;
-    for (int i = 0; i < results.Count(); ++i)
-      ok = WriteLine(stdout, TerminalSafe(results.View(i))) && ok;
-    return std::fflush(stdout) == 0 && ok ? 0 : 1;
-  }
-  std::string error;
-  if (!WriteResultFile(o.output, o.format, results.Items(), error, ProvenanceIn(results))) {
-    std::fprintf(stderr, "harvest: %s\n", error.c_str());
-    return 1;
-  }
-  return 0;
+HarvestFiles FilesOf(const HarvestOptions& o) {
+  return {o.output, o.format, o.bom, o.sessionFile, o.resumeFile};
 }
 
 // The summary lines on stderr; returns whether any request was answered (or none made).
@@ -241,8 +232,10 @@ bool PrintSummary(const HarvestRun& run, const PhraseList& results) {
 }
 
 // --resume FILE: the session's seeds and options are the run's; options given on the
-// command line (a host, say) take their place. 0 to go on, otherwise the exit code.
-int ApplyResumedSession(const std::vector<std::string>& args, HarvestOptions& o) {
+// command line (a host, say) take their place. Its list is read straight into `results`.
+// 0 to go on, otherwise the exit code.
+int ApplyResumedSession(const std::vector<std::string>& args, HarvestOptions& o,
+                        PhraseList& results, SessionTail& tail) {
   std::string path;
   for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
     bool missing = false;
@@ -250,8 +243,7 @@ int ApplyResumedSession(const std::vector<std::string>& args, HarvestOptions& o)
   }
   if (path.empty()) return 0;
   HarvestSession session;
-  std::string error;
-  if (ReadSessionFile(path, session, error) != SessionReadStatus::Ok) return Usage(error.c_str());
+  if (int rc = ReadResumedSession(path, session, results, tail)) return rc;
   o.seeds = session.seeds;
   o.broad = session.broad;
   o.mustContain = session.mustContain;
@@ -261,17 +253,6 @@ int ApplyResumedSession(const std::vector<std::string>& args, HarvestOptions& o)
   o.endpoints = session.endpoints;
   o.resumed = std::move(session);
   return 0;
-}
-
-// A file the session is to be kept in must be missing or a session already: anything
-// else (a damaged session, a newer version's, another file) is left as it is.
-int CheckSessionTarget(const HarvestOptions& o) {
-  if (o.sessionFile.empty() || o.sessionFile == o.resumeFile) return 0;
-  HarvestSession existing;
-  std::string error;
-  const SessionReadStatus status = ReadSessionFile(o.sessionFile, existing, error);
-  if (status == SessionReadStatus::Ok || status == SessionReadStatus::Missing) return 0;
-  return Usage((error + "; it is left as it is").c_str());
 }
 
 // Everything a session holds but the result list, as the run stands now.
@@ -297,8 +278,12 @@ void UseLocaleLanguage() {
 
 int RunHarvest(const std::vector<std::string>& args) {
   UseLocaleLanguage();
+  // A write past a file size limit fails with a reason instead of ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   HarvestOptions o;
-  if (int rc = ApplyResumedSession(args, o)) return rc;
+  PhraseList results;
+  SessionTail resumedTail;
+  if (int rc = ApplyResumedSession(args, o, results, resumedTail)) return rc;
   const std::size_t resumedSeeds = o.seeds.size();
   if (int rc = ParseArgs(args, o)) return rc;
   if (o.resumed) {
@@ -306,21 +291,21 @@ int RunHarvest(const std::vector<std::string>& args) {
       return Usage("--resume takes the session's seeds; give none");
     if (o.sessionFile.empty()) o.sessionFile = o.resumeFile;
   }
-  if (int rc = CheckSessionTarget(o)) return rc;
+  if (int rc = CheckHarvestFiles(FilesOf(o))) return rc;
   bool blank = true;
   for (const std::string& s : o.seeds)
     for (char c : s) blank = blank && static_cast<unsigned char>(c) <= 32;
   if (blank) return Usage("no seed keywords (give SEED... or --seeds FILE)");
 
   EventLoop loop;
-  PhraseList results;
   CliHost host(o);
   HarvestRun run(loop, results, host, o.endpoints);
   run.SetExpansion(o.expansion);
   StopSignals signals;
-  std::optional<SessionKeeper> session;
+  std::optional<KeptSession> session;
   if (!o.sessionFile.empty()) session.emplace(o.sessionFile);
-  auto lastSave = std::chrono::steady_clock::now();
+  if (session && o.resumed && SameFile(o.sessionFile, o.resumeFile))
+    session->ContinueFrom(resumedTail, results);
 
   const auto started = std::chrono::steady_clock::now();
   bool stopPressed = false;
@@ -329,19 +314,17 @@ int RunHarvest(const std::vector<std::string>& args) {
     stopPressed = true;
   };
   if (o.resumed) {
-    RestoreResults(*o.resumed, results);
     run.Resume(o.resumed->chains, static_cast<std::int32_t>(o.resumed->seeds.size()),
                o.resumed->failed);
   } else {
     run.Query();
   }
+  // Kept from the start, so that even a run killed early leaves something to resume.
+  if (session) session->Keep(SessionOf(o, run), results);
   bool interrupted = false;
   while (true) {
     loop.runOnce(50ms);
-    if (session && std::chrono::steady_clock::now() - lastSave >= kSessionPeriod) {
-      session->SaveInBackground(SessionOf(o, run), results.Share());
-      lastSave = std::chrono::steady_clock::now();
-    }
+    if (session && session->Due()) session->Keep(SessionOf(o, run), results);
     // A second signal: the requests in flight are cancelled when `run` goes out of scope.
     if (signals.Received() >= 2) {
       interrupted = true;
@@ -358,13 +341,10 @@ int RunHarvest(const std::vector<std::string>& args) {
   if (interrupted && !o.quiet)
     std::fprintf(stderr, "harvest: interrupted; the requests in flight are cancelled\n");
   const bool answered = PrintSummary(run, results);
-  int rc = WriteResults(o, results);
+  int rc = WriteHarvestResults(FilesOf(o), results);
   if (session) {
-    std::string error;
-    if (!session->SaveNow(SessionOf(o, run), results.Share(), error)) {
-      std::fprintf(stderr, "harvest: %s\n", error.c_str());
-      rc = rc ? rc : 1;
-    }
+    const int kept = session->Finish(SessionOf(o, run), results);
+    rc = rc ? rc : kept;
   }
   if (rc) return rc;
   if (interrupted) return kInterruptedExit;
@@ -380,7 +360,7 @@ LONGTAIL_CLI_COMMAND(
     "[--search-host H[:P]] [--sources ID[,ID...]] [--host ID=URL] [--expand az|09] "
     "[--exclude WORD] [--max-depth N] [--session FILE] [--resume FILE] [--seeds FILE] "
     "[--seeds-encoding utf8|cp936] "
-    "[--output FILE] [--format F] [--max-phrases N] [--max-seconds S] [--delay-ms N] "
+    "[--output FILE] [--format F] [--bom] [--max-phrases N] [--max-seconds S] [--delay-ms N] "
     "[--retries N] [--backoff-ms B] [--request-timeout S] [--lang en|zh] [--quiet] [SEED...]",
     longtail::cli::RunHarvest,
     "Asks the sources about the seeds and every phrase their answers name, and\n"
@@ -399,20 +379,24 @@ LONGTAIL_CLI_COMMAND(
     "                           them (seeds are depth 0)\n"
     "  --suggest-host H[:P]     host of the soso source\n"
     "  --search-host H[:P]      host of the baidu-related source\n"
-    "  --session FILE           keep a resumable session in FILE (rewritten every few\n"
-    "                           seconds and at the end; a file that is not a session\n"
-    "                           is refused, exit 2)\n"
+    "  --session FILE           keep a resumable session in FILE (written at the start,\n"
+    "                           then what is new every few seconds, and at the end; a\n"
+    "                           file that is not a session is refused, exit 2; a write\n"
+    "                           that fails is told at once and the run goes on)\n"
     "  --resume FILE            continue the session in FILE with its seeds and\n"
     "                           options, asking only what it has not asked; the\n"
     "                           session is kept there unless --session says otherwise\n"
     "  --seeds FILE             more seeds, one a line (LF, CR LF or CR)\n"
     "  --seeds-encoding E       utf8 (default) or cp936\n"
     "  --output FILE            write the list there, replacing the file only once\n"
-    "                           the list is complete; without it the phrases go to\n"
+    "                           the list is complete (its folder is checked before\n"
+    "                           the run starts); without it the phrases go to\n"
     "                           stdout in UTF-8, one a line\n"
     "  --format F               the --output file's format: txt (default: code page\n"
     "                           936, CR LF), utf8 (LF), utf8-bom (BOM, CR LF), csv\n"
-    "                           (phrase,source,parent,depth) or jsonl\n"
+    "                           (phrase,source,parent,depth), jsonl, or xlsx (the\n"
+    "                           columns of csv; past 1,048,575 rows on more sheets)\n"
+    "  --bom                    start the csv file with a UTF-8 byte-order mark\n"
     "  --max-phrases N          press Stop once N phrases are listed\n"
     "  --max-seconds S          press Stop after S seconds\n"
     "  --delay-ms N             least time between two requests to one source,\n"
