@@ -1,6 +1,7 @@
 #pragma once
 // Runs longtail-cli as a child process with stdout and stderr captured in files.
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -38,7 +39,9 @@ inline std::vector<std::string> Lines(const std::string& text, const std::string
 
 class ChildProcess {
  public:
-  explicit ChildProcess(std::vector<std::string> args, const std::string& tag) {
+  // `stdoutPath`, when given, takes stdout in place of the capture file (/dev/full, say).
+  explicit ChildProcess(std::vector<std::string> args, const std::string& tag,
+                        const std::string& stdoutPath = {}) {
     static int counter = 0;
     std::string base = ::testing::TempDir() + "/cli_" + tag + "_" + std::to_string(::getpid()) +
                        "_" + std::to_string(++counter);
@@ -50,6 +53,7 @@ class ChildProcess {
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    if (!stdoutPath.empty()) outPath_ = stdoutPath;
     posix_spawn_file_actions_addopen(&actions, 1, outPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,

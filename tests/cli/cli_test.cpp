@@ -153,17 +153,20 @@ TEST_F(CliHarvest, UsageAndIoErrors) {
                                        {"--max-phrases", "0", "x"},
                                        {"--seeds-encoding", "latin1", "x"},
                                        {"x", "--output"},
-                                       {"--format", "xlsx", "x"},
+                                       {"--format", "xls", "x"},
+                                       {"--bom", "x"},
                                        {"x", "--format"}}) {
     ChildProcess p(Args(bad), "usage");
     EXPECT_EQ(p.Wait(), 2) << (bad.empty() ? "" : bad[0]);
   }
   ChildProcess noSeeds(Args({"--seeds", TempPath("does/not/exist.txt")}), "noseeds");
   EXPECT_EQ(noSeeds.Wait(), 1);
+  // A folder that is not there is found before the run, not after it.
   ChildProcess noOut(
       Args({"--no-broad", "--max-phrases", "3", "--output", TempPath("no/such/dir/out.txt"), "x"}),
       "noout");
-  EXPECT_EQ(noOut.Wait(), 1);
+  EXPECT_EQ(noOut.Wait(), 2);
+  EXPECT_NE(noOut.Err().find("No such file or directory"), std::string::npos) << noOut.Err();
 }
 
 TEST(CliHarvestOutcome, EveryRequestRefusedExitsThreeWithTheSummary) {
