@@ -80,7 +80,7 @@ TEST(MainWindowDialogs, ExportButtonWritesTheExportListThroughTheSkinnedSaveDial
   QFile rows(dir.filePath(QStringLiteral("rows.csv")));
   ASSERT_TRUE(rows.open(QIODevice::ReadOnly));
   EXPECT_EQ(rows.readAll(),
-            QByteArray("phrase,source,parent,depth\r\nlong tail,,,0\r\nkeyword,,,0\r\n"));
+            QByteArray("\xEF\xBB\xBFphrase,source,parent,depth\r\nlong tail,,,0\r\nkeyword,,,0\r\n"));
 }
 
 TEST(MainWindowDialogs, BrowseButtonPutsTheChosenFolderIntoTheAutoSaveField) {
