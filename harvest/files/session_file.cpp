@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 
 #include "harvest/files/session_journal.h"
 #include "harvest/files/session_json.h"
@@ -33,19 +34,6 @@ std::string FirstBytes(int fd, std::size_t count) {
   } while (n < 0 && errno == EINTR);
   bytes.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
   return bytes;
-}
-
-bool ReadWhole(int fd, std::uint64_t size, std::string& bytes) {
-  bytes.resize(size);
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  bytes.resize(done);
-  return done == size;
 }
 
 }  // namespace
@@ -87,12 +75,12 @@ SessionReadStatus ReadSession(const std::string& path, HarvestSession& session, 
     error = "session file \"" + path + "\" is too large to be a session";
     return SessionReadStatus::Damaged;
   }
-  std::string bytes;
-  if (!ReadWhole(file.fd, std::uint64_t(st.st_size), bytes)) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
     error = "cannot read session file \"" + path + "\". " + std::strerror(errno);
     return SessionReadStatus::Unreadable;
   }
-  const SessionReadStatus status = ReadJsonSession(bytes, path, session, list, error);
+  const SessionReadStatus status = ReadJsonSession(in, path, session, list, error);
   if (status == SessionReadStatus::Ok && tail)
     *tail = SessionTail{};  // rewritten at the first keep
   return status;

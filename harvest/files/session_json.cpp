@@ -1,6 +1,7 @@
 #include "harvest/files/session_json.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "harvest/files/session_list_builder.h"
 
@@ -54,23 +55,122 @@ std::string Damaged(const std::string& name, const std::string& why) {
   return "session file \"" + name + "\" is damaged: " + why;
 }
 
-void ReadResults(const Json& results, const HarvestSession& s, PhraseList& list) {
-  SessionListBuilder builder(list, s.seeds.size());
-  std::string why;
-  for (const Json& item : results) {
-    const std::int64_t index = builder.Count();
+// A session of a newer format than this reader knows.
+struct NewerVersion {
+  std::int64_t version;
+};
+
+// Builds a version 1 session's JSON as it is parsed, all but the entries of its "results",
+// which go to the list one by one as each is complete: memory stays that of the list.
+class StreamedJsonSession {
+ public:
+  explicit StreamedJsonSession(PhraseList& list) : list_(list) {}
+
+  const Json& Root() const { return root_; }
+  bool ResultsRead() const { return resultsRead_; }
+
+  bool null() { return Value(nullptr); }
+  bool boolean(bool value) { return Value(value); }
+  bool number_integer(Json::number_integer_t value) { return Value(value); }
+  bool number_unsigned(Json::number_unsigned_t value) { return Value(value); }
+  bool number_float(Json::number_float_t value, const std::string&) { return Value(value); }
+  bool string(std::string& value) { return Value(std::move(value)); }
+  bool binary(Json::binary_t&) { return false; }
+  bool key(std::string& key) {
+    key_ = std::move(key);
+    return true;
+  }
+  bool start_object(std::size_t) { return Open(Json::object()); }
+  bool start_array(std::size_t) { return Open(Json::array()); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+    return false;
+  }
+
+ private:
+  struct Container {
+    Json value;
+    std::string key;  // where it goes in its parent, when that is an object
+  };
+
+  bool Open(Json value) {
+    const bool results = stack_.size() == 1 && value.is_array() && key_ == "results";
+    stack_.push_back({std::move(value), key_});
+    if (results) StartResults();
+    return true;
+  }
+
+  bool Close() {
+    Container done = std::move(stack_.back());
+    stack_.pop_back();
+    if (resultsAt_ != 0 && stack_.size() + 1 == resultsAt_) {
+      resultsAt_ = 0;
+      resultsRead_ = true;
+      std::string why;
+      if (!builder_->Finish(why)) throw NotASession{why};
+    }
+    key_ = std::move(done.key);
+    return Value(std::move(done.value));
+  }
+
+  bool Value(Json value) {
+    if (stack_.empty()) {
+      root_ = std::move(value);
+      return true;
+    }
+    Json& into = stack_.back().value;
+    if (!into.is_array())
+      into[key_] = std::move(value);
+    else if (stack_.size() == resultsAt_)
+      TakeResult(value);
+    else
+      into.push_back(std::move(value));
+    return true;
+  }
+
+  // The format, version and seeds come before the results in every file this program
+  // wrote; the entries are checked against the seeds as they come.
+  void StartResults() {
+    const Json& head = stack_.front().value;
+    Require(head.value("format", "") == "longtail-session", "not a session");
+    const auto version = head.find("version");
+    Require(version != head.end() && version->is_number_integer() && *version >= 1, "no version");
+    if (*version > 1) throw NewerVersion{version->get<std::int64_t>()};
+    const auto seeds = head.find("seeds");
+    Require(seeds != head.end() && seeds->is_array(), "its results come before its seeds");
+    builder_.emplace(list_, seeds->size());
+    resultsAt_ = stack_.size();
+  }
+
+  void TakeResult(const Json& item) {
+    const std::int64_t index = builder_->Count();
     const std::int64_t parent = item.at("parent").get<std::int64_t>();
-    const std::string& phrase = item.at("phrase").get_ref<const std::string&>();
-    const std::string& source = item.at("source").get_ref<const std::string&>();
     Require(parent >= -1, "entry " + std::to_string(index + 1) + " has a bad parent");
     SessionOrigin origin;
-    origin.source = source;
+    origin.source = item.at("source").get_ref<const std::string&>();
     origin.parentEntry = parent;
     const std::int64_t depth = item.at("depth").get<std::int64_t>();
     origin.depth = depth < 0 || depth > PhraseOrigin::kDeepest ? -1 : static_cast<int>(depth);
-    if (!builder.Add(phrase, origin, why)) throw NotASession{why};
+    std::string why;
+    if (!builder_->Add(item.at("phrase").get_ref<const std::string&>(), origin, why))
+      throw NotASession{why};
   }
-  if (!builder.Finish(why)) throw NotASession{why};
+
+  PhraseList& list_;
+  std::optional<SessionListBuilder> builder_;
+  std::vector<Container> stack_;
+  std::string key_;
+  std::size_t resultsAt_ = 0;  // the depth of the results array while it is read
+  bool resultsRead_ = false;
+  Json root_;
+};
+
+SessionReadStatus NewerError(const std::string& name, std::int64_t version, std::string& error) {
+  error = "session file \"" + name + "\" was written by a newer version (format " +
+          std::to_string(version) + "; this one reads up to " + std::to_string(kSessionVersion) +
+          ")";
+  return SessionReadStatus::Newer;
 }
 
 }  // namespace
@@ -116,28 +216,22 @@ bool LooksLikeJsonSession(std::string_view bytes) {
   return start != std::string_view::npos && bytes[start] == '{';
 }
 
-SessionReadStatus ReadJsonSession(const std::string& bytes, const std::string& name,
+SessionReadStatus ReadJsonSession(std::istream& in, const std::string& name,
                                   HarvestSession& session, PhraseList& list, std::string& error) {
-  const Json j = Json::parse(bytes, nullptr, false);
-  if (j.is_discarded() || !j.is_object() || j.value("format", "") != "longtail-session") {
-    error = "session file \"" + name + "\" is not a session or is damaged";
-    return SessionReadStatus::Damaged;
-  }
-  const auto version = j.find("version");
-  if (version == j.end() || !version->is_number_integer() || *version < 1) {
-    error = Damaged(name, "no version");
-    return SessionReadStatus::Damaged;
-  }
-  if (*version > 1) {
-    error = "session file \"" + name + "\" was written by a newer version (format " +
-            std::to_string(version->get<std::int64_t>()) + "; this one reads up to " +
-            std::to_string(kSessionVersion) + ")";
-    return SessionReadStatus::Newer;
-  }
+  StreamedJsonSession streamed(list);
   HarvestSession s;
   try {
+    const bool parsed = Json::sax_parse(in, &streamed);
+    const Json& j = streamed.Root();
+    if (!parsed || !j.is_object() || j.value("format", "") != "longtail-session") {
+      error = "session file \"" + name + "\" is not a session or is damaged";
+      return SessionReadStatus::Damaged;
+    }
+    const auto version = j.find("version");
+    Require(version != j.end() && version->is_number_integer() && *version >= 1, "no version");
+    if (*version > 1) return NewerError(name, version->get<std::int64_t>(), error);
     ReadMeta(j, s);
-    ReadResults(j.at("results"), s, list);
+    Require(streamed.ResultsRead(), "it has no results");
     for (const Json& chain : j.at("chains")) {
       ChainPosition position;
       position.source = chain.at("source").get<std::string>();
@@ -147,6 +241,8 @@ SessionReadStatus ReadJsonSession(const std::string& bytes, const std::string& n
       s.chains.push_back(std::move(position));
     }
     s.failed = ReadStrings(j.at("failed"));
+  } catch (const NewerVersion& newer) {
+    return NewerError(name, newer.version, error);
   } catch (const NotASession& e) {
     error = Damaged(name, e.what);
     return SessionReadStatus::Damaged;

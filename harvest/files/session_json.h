@@ -5,6 +5,7 @@
 // rewritten as a journal at its first keep. The version 1 reader stays until no release
 // that writes version 1 is supported; it is read-only and is never used for writing.
 
+#include <istream>
 #include <string>
 #include <string_view>
 
@@ -20,9 +21,10 @@ bool ReadSessionMeta(std::string_view json, HarvestSession& session, std::string
 // True when `bytes` begin like a version 1 session file.
 bool LooksLikeJsonSession(std::string_view bytes);
 
-// Reads a version 1 session from its bytes: the entries go into `list` through the same
-// checks as a journal's. `name` names the file in errors.
-SessionReadStatus ReadJsonSession(const std::string& bytes, const std::string& name,
+// Reads a version 1 session as it streams in: the entries go into `list` one by one
+// through the same checks as a journal's, so memory stays that of the list. `name` names
+// the file in errors.
+SessionReadStatus ReadJsonSession(std::istream& in, const std::string& name,
                                   HarvestSession& session, PhraseList& list, std::string& error);
 
 }  // namespace longtail
