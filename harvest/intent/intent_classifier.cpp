@@ -13,11 +13,12 @@ namespace {
 constexpr std::uint32_t kEndsWord = 0x80000000u;
 constexpr std::uint32_t kRowMask = ~kEndsWord;
 
-// A found group word or except word, as a byte range of the normalized phrase.
+// A found group word or except word, as a byte range of the normalized phrase. Trivial, so
+// that the stack space for a phrase's hits costs nothing to set up.
 struct Hit {
   std::uint32_t start, end;
-  IntentGroups groups;
   std::uint32_t characters;
+  std::uint8_t groups;  // IntentGroups bits
   bool isExcept;
 };
 
@@ -152,44 +153,54 @@ const IntentClassifier& IntentClassifier::BuiltIn() {
   return classifier;
 }
 
+// What one Classify call has found so far.
+struct IntentClassifier::PhraseScan {
+  const std::string& text;  // normalized
+  Hits hits;
+  bool anyExcept = false;
+};
+
+// Kept out of the byte loop, so that the loop keeps its few values in registers.
+[[gnu::noinline]] void IntentClassifier::CollectWordsEndingAt(std::int32_t state, std::size_t end,
+                                                              PhraseScan& scan) const {
+  const std::string& text = scan.text;
+  auto touches = [&](Edge edge, std::size_t at) {
+    return edge == Edge::Letter ? IsLetter(text[at]) : edge == Edge::Digit && IsDigit(text[at]);
+  };
+  for (; state >= 0; state = shorterEnd_[state]) {
+    if (wordOf_[state] < 0) continue;
+    const Word& word = words_[wordOf_[state]];
+    const std::size_t start = end - word.bytes;
+    if (start > 0 && touches(word.first, start - 1)) continue;
+    if (end < text.size() && touches(word.last, end)) continue;
+    IntentGroups groups = word.anywhere;
+    if (start == 0) groups = IntentGroups(groups.bits() | word.atStart.bits());
+    const bool isExcept = word.exceptAnywhere || (start == 0 && word.exceptAtStart);
+    if (groups.empty() && !isExcept) continue;
+    scan.anyExcept |= isExcept;
+    scan.hits.add({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end),
+                   word.characters, groups.bits(), isExcept});
+  }
+}
+
 IntentLabel IntentClassifier::Classify(std::string_view phrase) const {
   thread_local std::string text;
   NormalizeIntentText(phrase, text);
-  const std::size_t n = text.size();
-
-  Hits hits;
-  bool anyExcept = false;
-  auto edgeTouches = [&](Edge edge, std::size_t at) {
-    return edge == Edge::Letter ? IsLetter(text[at]) : edge == Edge::Digit && IsDigit(text[at]);
-  };
-  auto report = [&](std::int32_t state, std::size_t end) {
-    for (; state >= 0; state = shorterEnd_[state]) {
-      if (wordOf_[state] < 0) continue;
-      const Word& word = words_[wordOf_[state]];
-      const std::size_t start = end - word.bytes;
-      if (start > 0 && edgeTouches(word.first, start - 1)) continue;
-      if (end < n && edgeTouches(word.last, end)) continue;
-      IntentGroups groups = word.anywhere;
-      if (start == 0) groups = IntentGroups(groups.bits() | word.atStart.bits());
-      const bool isExcept = word.exceptAnywhere || (start == 0 && word.exceptAtStart);
-      if (groups.empty() && !isExcept) continue;
-      anyExcept |= isExcept;
-      hits.add({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end), groups,
-                word.characters, isExcept});
-    }
-  };
-
+  PhraseScan scan{text, {}, false};
   std::uint32_t row = 0;
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
     const std::uint32_t step = next_[row + byteClass_[static_cast<unsigned char>(text[i])]];
     row = step & kRowMask;
-    if (step & kEndsWord) report(static_cast<std::int32_t>(row / classCount_), i + 1);
+    if (step & kEndsWord)
+      CollectWordsEndingAt(static_cast<std::int32_t>(row / classCount_), i + 1, scan);
   }
+  const Hits& hits = scan.hits;
+  const bool anyExcept = scan.anyExcept;
 
   // The longest word per group, leaving out words inside an except word.
   std::array<std::uint32_t, kWordGroupCount> longest{};
   hits.forEach([&](const Hit& hit) {
-    if (hit.groups.empty()) return;
+    if (hit.groups == 0) return;
     bool excepted = false;
     if (anyExcept)
       hits.forEach([&](const Hit& other) {
@@ -197,8 +208,7 @@ IntentLabel IntentClassifier::Classify(std::string_view phrase) const {
       });
     if (excepted) return;
     for (std::size_t g = 0; g < kWordGroupCount; ++g)
-      if (hit.groups.has(static_cast<IntentGroup>(g)))
-        longest[g] = std::max(longest[g], hit.characters);
+      if (hit.groups >> g & 1) longest[g] = std::max(longest[g], hit.characters);
   });
 
   std::array<IntentGroup, kWordGroupCount> order{};

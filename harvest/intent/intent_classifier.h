@@ -44,7 +44,10 @@ class IntentClassifier {
     std::uint32_t bytes = 0, characters = 0;
   };
 
+  struct PhraseScan;
+
   void Build(const std::vector<std::pair<std::string, Word>>& words);
+  void CollectWordsEndingAt(std::int32_t state, std::size_t end, PhraseScan& scan) const;
 
   std::array<std::uint16_t, 256> byteClass_{};
   std::uint32_t classCount_ = 1;

@@ -83,5 +83,6 @@ class IntentLabel {
   constexpr explicit IntentLabel(std::uint8_t code) : code_(code) {}
   std::uint8_t code_ = 0;
 };
+static_assert(sizeof(IntentLabel) == 1);
 
 }  // namespace longtail

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -8,11 +7,13 @@
 #include "harvest/intent/intent_classifier.h"
 #include "harvest/intent/intent_group.h"
 #include "harvest/intent/intent_words.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 namespace longtail {
 namespace {
 
+using testing::ScopedEnv;
 using testing::TempDir;
 using testing::WriteText;
 
@@ -156,25 +157,6 @@ TEST(IntentWords, MalformedFilesSayWhereAndChangeNothing) {
     EXPECT_EQ(words.of(IntentGroup::Local), BuiltInIntentWords().of(IntentGroup::Local));
   }
 }
-
-// Sets an environment variable for the length of a test.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = ::getenv(name)) old_ = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      ::setenv(name_, old_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST(IntentWords, LoadingAppliesTheConfigFileThenTheGivenOne) {
   TempDir dir;
