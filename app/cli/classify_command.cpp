@@ -2,17 +2,18 @@
 // "phrase<TAB>groups" line per phrase on stdout (UTF-8, groups comma-separated, most
 // specific first).
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/cli/cli_args.h"
 #include "app/cli/command_registry.h"
 #include "app/cli/file_bytes.h"
-#include "app/cli/seeds_file.h"
 #include "app/cli/terminal_text.h"
 #include "harvest/intent/intent_classifier.h"
 #include "harvest/intent/intent_words.h"
@@ -69,10 +70,20 @@ std::optional<int> ParseOptions(const std::vector<std::string>& args, ClassifyOp
   return std::nullopt;
 }
 
-// The list's lines in UTF-8. A file that is UTF-8 throughout is read as UTF-8, any other
-// as code page 936 (the keyword list format), unless the encoding is given.
-std::optional<int> ReadList(const ClassifyOptions& o, std::vector<std::string>& lines) {
-  std::string text;
+// Calls `fn` with each line of the text; lines end at LF, CR LF or a lone CR.
+template <typename Fn>
+void ForEachLine(std::string_view text, Fn fn) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    fn(text.substr(start, end - start));
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+}
+
+// Reads the list. A file that is UTF-8 throughout is read as UTF-8, any other as code
+// page 936 (the keyword list format), unless the encoding is given.
+std::optional<int> ReadList(const ClassifyOptions& o, std::string& text, bool& utf8) {
   const FileBytesResult read =
       ReadFileBytes(o.file == "-" ? "/dev/stdin" : o.file, kMaxListBytes, text);
   if (read.exitCode != 0) {
@@ -83,23 +94,22 @@ std::optional<int> ReadList(const ClassifyOptions& o, std::vector<std::string>& 
     return Usage(o.file + " is UTF-16; save it as UTF-8 or code page 936");
   const bool bom = text.rfind("\xEF\xBB\xBF", 0) == 0;
   if (bom && o.encoding != ListEncoding::Cp936) text.erase(0, 3);
-  const bool utf8 = o.encoding == ListEncoding::Utf8 ||
-                    (o.encoding == ListEncoding::Detect && (bom || IsUtf8(text)));
-  lines = SplitLines(text);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (!utf8) {
-      lines[i] = Gb18030ToUtf8(lines[i]);
-    } else if (!IsUtf8(lines[i])) {
-      return Usage(o.file + " line " + std::to_string(i + 1) +
-                   " is not UTF-8; if the file is in code page 936, leave out --encoding or "
-                   "give --encoding cp936");
-    }
-  }
-  return std::nullopt;
+  const bool wholeUtf8 = IsUtf8(text);
+  utf8 = o.encoding == ListEncoding::Utf8 ||
+         (o.encoding == ListEncoding::Detect && (bom || wholeUtf8));
+  if (!utf8 || wholeUtf8) return std::nullopt;
+  std::size_t number = 0, bad = 0;
+  ForEachLine(text, [&](std::string_view line) {
+    ++number;
+    if (!bad && !IsUtf8(line)) bad = number;
+  });
+  return Usage(o.file + " line " + std::to_string(bad) +
+               " is not UTF-8; if the file is in code page 936, leave out --encoding or give "
+               "--encoding cp936");
 }
 
-bool IsBlank(const std::string& line) {
-  return line.find_first_not_of(" \t") == std::string::npos;
+bool IsBlank(std::string_view line) {
+  return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
 int RunClassify(const std::vector<std::string>& args) {
@@ -110,14 +120,17 @@ int RunClassify(const std::vector<std::string>& args) {
     std::fprintf(stderr, "classify: %s\n", load.error.c_str());
     return load.fault == IntentFileFault::Unreadable ? 1 : 2;
   }
-  std::vector<std::string> lines;
-  if (std::optional<int> exit = ReadList(options, lines)) return *exit;
+  std::string text;
+  bool utf8 = true;
+  if (std::optional<int> exit = ReadList(options, text, utf8)) return *exit;
 
   const IntentClassifier classifier(load.words);
   std::string out;
   bool written = true;
-  for (const std::string& line : lines) {
-    if (IsBlank(line)) continue;
+  std::string converted;
+  ForEachLine(text, [&](std::string_view line) {
+    if (!utf8) line = converted = Gb18030ToUtf8(line);
+    if (IsBlank(line)) return;
     // A tab or line end inside a phrase would break the two-column line: TerminalSafe
     // makes every control character a space.
     out += TerminalSafe(line);
@@ -128,7 +141,7 @@ int RunClassify(const std::vector<std::string>& args) {
       written = written && std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
       out.clear();
     }
-  }
+  });
   written = written && std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
   if (!written || std::fflush(stdout) != 0) {
     std::fprintf(stderr, "classify: cannot write the labels: %s\n", std::strerror(errno));

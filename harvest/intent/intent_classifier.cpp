@@ -197,16 +197,21 @@ IntentLabel IntentClassifier::Classify(std::string_view phrase) const {
   const Hits& hits = scan.hits;
   const bool anyExcept = scan.anyExcept;
 
+  // Where except words were found: reach[p] is the furthest end of one starting at or
+  // before p, so a hit lies inside one exactly when reach[its start] >= its end. Linear in
+  // the phrase, however many hits it has.
+  std::vector<std::uint32_t> reach;
+  if (anyExcept) {
+    reach.assign(text.size() + 1, 0);
+    hits.forEach([&](const Hit& hit) {
+      if (hit.isExcept) reach[hit.start] = std::max(reach[hit.start], hit.end);
+    });
+    for (std::size_t p = 1; p < reach.size(); ++p) reach[p] = std::max(reach[p], reach[p - 1]);
+  }
   // The longest word per group, leaving out words inside an except word.
   std::array<std::uint32_t, kWordGroupCount> longest{};
   hits.forEach([&](const Hit& hit) {
-    if (hit.groups == 0) return;
-    bool excepted = false;
-    if (anyExcept)
-      hits.forEach([&](const Hit& other) {
-        excepted |= other.isExcept && other.start <= hit.start && hit.end <= other.end;
-      });
-    if (excepted) return;
+    if (hit.groups == 0 || (anyExcept && reach[hit.start] >= hit.end)) return;
     for (std::size_t g = 0; g < kWordGroupCount; ++g)
       if (hit.groups >> g & 1) longest[g] = std::max(longest[g], hit.characters);
   });

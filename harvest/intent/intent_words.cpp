@@ -176,6 +176,15 @@ bool ApplyIntentFile(std::string_view text, const std::string& name, IntentWords
     error = name + " line " + std::to_string(fault->line) + ": " + fault->what;
     return false;
   }
+  std::size_t bytes = 0;
+  for (const std::vector<std::string>& list : edited.groups)
+    for (const std::string& word : list) bytes += word.size();
+  for (const std::string& word : edited.except) bytes += word.size();
+  if (bytes > kMaxIntentWordBytes) {
+    error = name + ": the lists would hold " + std::to_string(bytes >> 10) +
+            " KB of words; they may hold " + std::to_string(kMaxIntentWordBytes >> 10) + " KB";
+    return false;
+  }
   words = std::move(edited);
   return true;
 }

@@ -11,6 +11,7 @@
 // counts ("和平" keeps 和 in "和平精英" from meaning a comparison).
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,10 @@
 #include "harvest/intent/intent_group.h"
 
 namespace longtail {
+
+// The most bytes of words all lists together may hold: the classifier's table grows with
+// them (a few hundred bytes a byte of words), and a marketer's lists are a few kilobytes.
+inline constexpr std::size_t kMaxIntentWordBytes = 64u << 10;
 
 struct IntentWords {
   std::array<std::vector<std::string>, kWordGroupCount> groups;  // by IntentGroup
@@ -34,7 +39,8 @@ struct IntentWords {
 std::string NormalizedIntentWord(std::string_view word);
 
 // Applies a file's text to `words`. On a fault returns false, leaves `words` as it was and
-// sets `error` to "NAME line N: what is wrong".
+// sets `error` to "NAME line N: what is wrong" (or "NAME: ..." when the lists together
+// grow past kMaxIntentWordBytes).
 bool ApplyIntentFile(std::string_view text, const std::string& name, IntentWords& words,
                      std::string& error);
 

@@ -9,6 +9,9 @@ namespace {
 
 using Json = nlohmann::json;
 
+// Deeper nesting is refused: the tree is freed recursively, and no file of ours needs it.
+constexpr std::size_t kMaxDepth = 32;
+
 // Walks the text for the JSON reader and counts the line feeds it has passed, so that each
 // value can be given the line it was read on. The reader looks at most one character past
 // a token, and only after numbers.
@@ -106,6 +109,11 @@ class TreeBuilder {
   // A container's address stays valid while it is open: only the innermost open container
   // gains elements.
   bool Open(LinedJson::Kind kind) {
+    if (open_.size() >= kMaxDepth) {
+      error_ = "line " + std::to_string(Line()) + ": lists and objects nest more than " +
+               std::to_string(kMaxDepth) + " deep";
+      return false;
+    }
     open_.push_back(Add(kind, ""));
     return true;
   }

@@ -59,10 +59,11 @@ TEST(IntentClassifier, BuiltInListsLabelRealPhrases) {
   for (const auto& c : cases) EXPECT_EQ(Groups(classifier, c.phrase), c.groups) << c.phrase;
 }
 
-TEST(IntentClassifier, LongPhrasesKeepEveryMatch) {
-  // More matches than the classifier keeps on the stack, with the deciding one last.
+TEST(IntentClassifier, LongPhrasesKeepEveryMatchInLinearTime) {
+  // Far more matches than fit on the stack, each group word inside an except word but the
+  // last ones; checking every hit against every except word would take minutes.
   std::string many;
-  for (int i = 0; i < 40; ++i) many += "和平 ";
+  for (int i = 0; i < 50000; ++i) many += "和平 ";
   EXPECT_EQ(Groups(IntentClassifier::BuiltIn(), many), "other");
   EXPECT_EQ(Groups(IntentClassifier::BuiltIn(), many + "和 多少钱"), "buying,question,comparison");
 }
@@ -148,6 +149,7 @@ TEST(IntentWords, MalformedFilesSayWhereAndChangeNothing) {
       {"{\"local\": {\n\"append\": []}}", "line 2: unknown key \"append\" in \"local\""},
       {"{\"local\": {\"add\": \"x\"}}", "\"add\" must be a list of words"},
       {"{\"local\": [\"a\\u0001b\"]}", "holds a control character"},
+      {"{\"local\": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[", "nest more than 32 deep"},
   };
   for (const auto& c : cases) {
     IntentWords words = BuiltInIntentWords();
@@ -156,6 +158,13 @@ TEST(IntentWords, MalformedFilesSayWhereAndChangeNothing) {
     EXPECT_NE(error.find(c.error), std::string::npos) << c.text << "\n" << error;
     EXPECT_EQ(words.of(IntentGroup::Local), BuiltInIntentWords().of(IntentGroup::Local));
   }
+  // Lists too large for the classifier's table are refused as a whole.
+  IntentWords words;
+  std::string error;
+  EXPECT_FALSE(
+      ApplyIntentFile("{\"local\": [\"" + std::string(kMaxIntentWordBytes + 1, 'a') + "\"]}",
+                      "big.json", words, error));
+  EXPECT_NE(error.find("big.json: the lists would hold"), std::string::npos) << error;
 }
 
 TEST(IntentWords, LoadingAppliesTheConfigFileThenTheGivenOne) {
