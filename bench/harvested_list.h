@@ -10,7 +10,6 @@
 #include <string>
 
 #include "harvest/demo/phrase_graph.h"
-#include "harvest/sources/source.h"
 #include "harvest/store/phrase_list.h"
 
 namespace bench_support {
@@ -19,19 +18,15 @@ namespace bench_support {
 // named by an earlier one (ten to a parent, as answers name them), by one of two sources.
 inline void FillHarvestedList(longtail::PhraseList& list, int count) {
   static const longtail::demo::PhraseGraph graph(longtail::demo::PhraseGraph::MaxSize());
-  const auto soso =
-      static_cast<std::uint8_t>(longtail::FindSource("soso") - longtail::AllSources().data() + 1);
+  const longtail::SourceTag sources[] = {longtail::SourceTag::Of("soso"),
+                                         longtail::SourceTag::Of("baidu")};
   for (int i = list.Count(); i < count; ++i) {
     std::string phrase = graph.Phrase(i % graph.Size());
     if (i >= graph.Size()) phrase += ' ' + std::to_string(i);  // beyond the graph: made new
     list.Append(phrase);
     if (i == 0) continue;
-    longtail::PhraseOrigin origin;
-    origin.parent = static_cast<std::uint32_t>((i - 1) / 10);
-    origin.depth =
-        static_cast<std::uint16_t>(list.Origin(static_cast<int>(origin.parent)).depth + 1);
-    origin.source = static_cast<std::uint8_t>(soso + (origin.parent % 2));
-    list.SetOrigin(i, origin);
+    const int parent = (i - 1) / 10;
+    list.SetOrigin(i, {sources[parent % 2], list.Origin(parent).depth + 1, list.View(parent)});
   }
 }
 

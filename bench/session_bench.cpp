@@ -131,12 +131,12 @@ void BM_ResumeReadJsonVersion1(benchmark::State& state) {
     const longtail::ResultRows rows = longtail::RowsIn(list);
     for (int i = 0; i < count; ++i) {
       const longtail::ResultRow row = rows.At(static_cast<std::size_t>(i));
-      const auto parent = list.Origin(i).parent;
-      results.push_back(
-          {{"phrase", row.phrase},
-           {"source", row.source},
-           {"parent", parent == longtail::PhraseOrigin::kNoParent ? -1 : std::int64_t(parent)},
-           {"depth", row.depth}});
+      // As FillHarvestedList names them.
+      const std::int64_t parent = i == 0 ? -1 : (i - 1) / 10;
+      results.push_back({{"phrase", row.phrase},
+                         {"source", row.source},
+                         {"parent", parent},
+                         {"depth", row.depth}});
     }
     const nlohmann::ordered_json j = {{"format", "longtail-session"},
                                       {"version", 1},
@@ -166,7 +166,7 @@ void BM_ResumeReadJsonVersion1(benchmark::State& state) {
 BENCHMARK(BM_ResumeReadJsonVersion1)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The floor of any JSON journal: the same entries as compact JSON lines
-// ([phrase, source, parent, depth]), only tokenised by the JSON library, nothing built.
+// ([phrase, source, parent text, depth]), only tokenised by the JSON library, nothing built.
 void BM_ParseCompactJsonEntries(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   std::string lines;
@@ -174,12 +174,9 @@ void BM_ParseCompactJsonEntries(benchmark::State& state) {
     PhraseList list;
     bench_support::FillHarvestedList(list, count);
     for (int i = 0; i < count; ++i) {
-      const auto origin = list.Origin(i);
-      lines += nlohmann::json::array({std::string(list.View(i)), "soso",
-                                      origin.parent == longtail::PhraseOrigin::kNoParent
-                                          ? -1
-                                          : std::int64_t(origin.parent),
-                                      origin.depth})
+      const longtail::PhraseOrigin origin = list.Origin(i);
+      lines += nlohmann::json::array({std::string(list.View(i)), std::string(origin.source.Id()),
+                                      std::string(origin.parent.value_or("")), origin.depth})
                    .dump();
       lines += '\n';
     }

@@ -1,24 +1,13 @@
 #include "harvest/files/phrase_provenance.h"
 
-#include "harvest/sources/source.h"
-
 namespace longtail {
 namespace {
-
-std::string_view SourceIdOf(std::uint8_t number) {
-  const std::vector<Source>& sources = AllSources();
-  return number > 0 && number <= sources.size() ? std::string_view(sources[number - 1].id)
-                                                : std::string_view();
-}
 
 template <typename List>
 ResultRow RowAt(const List& list, int index) {
   const PhraseOrigin origin = list.Origin(index);
-  ResultRow row{list.View(index), SourceIdOf(origin.source), {}, origin.depth};
-  if (origin.parent != PhraseOrigin::kNoParent &&
-      origin.parent < static_cast<std::uint32_t>(list.Count()))
-    row.parent = list.View(static_cast<int>(origin.parent));
-  return row;
+  return ResultRow{list.View(index), origin.source.Id(), origin.parent.value_or(std::string_view()),
+                   origin.depth};
 }
 
 template <typename List>

@@ -1,7 +1,7 @@
 #pragma once
 // The provenance a result file shows for each listed phrase, read from the origins the
-// list keeps (source number, parent item, depth). This and session_origin.h are the
-// places that know how a PhraseOrigin is held.
+// list keeps (source, parent text, depth). This and session_origin.h are the places that
+// know how a PhraseOrigin is held.
 
 #include "harvest/files/result_file.h"
 #include "harvest/store/phrase_list.h"

@@ -105,17 +105,26 @@ bool WriteSessionFile(const std::string& path, const HarvestSession& session, st
 }
 
 void TakeResults(HarvestSession& session, const PhraseList::Snapshot& list) {
+  const std::vector<std::int32_t> parents = list.ParentItems();
   session.results.clear();
   session.results.reserve(static_cast<std::size_t>(list.Count()));
-  for (int i = 0; i < list.Count(); ++i)
-    session.results.push_back({std::string(list.View(i)), list.Origin(i)});
+  for (int i = 0; i < list.Count(); ++i) {
+    const PhraseOrigin origin = list.Origin(i);
+    session.results.push_back({std::string(list.View(i)), origin.source,
+                               parents[static_cast<std::size_t>(i)], origin.depth});
+  }
 }
 
 void RestoreResults(const HarvestSession& session, PhraseList& list) {
   list.Clear();
-  for (const SessionPhrase& phrase : session.results) {
-    list.Append(phrase.text);
-    list.SetOrigin(list.Count() - 1, phrase.origin);
+  for (const SessionPhrase& phrase : session.results) list.Append(phrase.text);
+  // Parents may come later in the list: origins are set once every phrase is listed.
+  for (std::size_t i = 0; i < session.results.size(); ++i) {
+    const SessionPhrase& phrase = session.results[i];
+    PhraseOrigin origin{phrase.source, phrase.depth, std::nullopt};
+    if (phrase.parent >= 0 && static_cast<std::size_t>(phrase.parent) < session.results.size())
+      origin.parent = session.results[static_cast<std::size_t>(phrase.parent)].text;
+    list.SetOrigin(static_cast<int>(i), origin);
   }
 }
 

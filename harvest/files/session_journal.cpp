@@ -22,10 +22,9 @@ constexpr std::uint64_t kSupersededFloor = std::uint64_t(1) << 20;
 
 // How an entry names its origin.
 enum OriginKind : std::uint8_t {
-  kSameAsPrevious = 0,  // the entry before it in the same record
-  kParentBack = 1,      // an earlier entry, so many entries back
-  kParentText = 2,      // a parent that is not an earlier entry, by its text
-  kNoParent = 3,
+  kSameAsPrevious = 0,  // the entry before it in the same record (one answer's phrases)
+  kParentText = 1,      // the parent by its text
+  kNoParent = 2,
 };
 
 // Writes the records of one keep into a sink (an AtomicFileWriter or an AppendFile),
@@ -46,7 +45,7 @@ class RecordBatch {
   void Entries(const PhraseList::Snapshot& list, int from, int to) {
     for (int i = from; i < to; ++i) {
       if (record_.empty()) StartEntries(i);
-      AppendEntry(i, list.View(i), SessionOriginAt(list, i));
+      AppendEntry(list.View(i), SessionOriginAt(list, i));
       if (record_.size() >= kRecordTargetBytes) EmitEntries();
     }
     EmitEntries();
@@ -91,27 +90,18 @@ class RecordBatch {
     previous_.reset();
   }
 
-  void AppendEntry(int index, std::string_view text, const SessionOrigin& origin) {
+  void AppendEntry(std::string_view text, const SessionOrigin& origin) {
     AppendSized(record_, text);
     const std::uint64_t tag = origin.source.empty() ? 0 : Tag(origin.source);
-    const Named named{tag, origin.parentEntry, origin.parentText, origin.depth};
+    const Named named{tag, origin.parentText, origin.depth};
     if (previous_ && *previous_ == named) {
       record_ += static_cast<char>(kSameAsPrevious);
       return;
     }
     previous_ = named;
-    if (origin.parentEntry >= 0) {
-      record_ += static_cast<char>(kParentBack);
-      AppendVarint(record_, tag);
-      AppendVarint(record_, static_cast<std::uint64_t>(index - origin.parentEntry));
-    } else if (!origin.parentText.empty()) {
-      record_ += static_cast<char>(kParentText);
-      AppendVarint(record_, tag);
-      AppendSized(record_, origin.parentText);
-    } else {
-      record_ += static_cast<char>(kNoParent);
-      AppendVarint(record_, tag);
-    }
+    record_ += static_cast<char>(origin.parentText ? kParentText : kNoParent);
+    AppendVarint(record_, tag);
+    if (origin.parentText) AppendSized(record_, *origin.parentText);
     AppendVarint(record_, static_cast<std::uint64_t>(std::max(origin.depth, 0)));
   }
 
@@ -149,8 +139,7 @@ class RecordBatch {
 
   struct Named {
     std::uint64_t tag;
-    std::int64_t parentEntry;
-    std::string_view parentText;
+    std::optional<std::string_view> parentText;
     int depth;
     bool operator==(const Named&) const = default;
   };
@@ -445,16 +434,7 @@ class JournalReader {
         const std::uint64_t tag = in.Varint();
         if (tag > tail_.tags.size()) return Bad(index, "names an unknown source", why);
         if (tag > 0) origin.source = tail_.tags[tag - 1];
-        if (kind == kParentBack) {
-          const std::uint64_t back = in.Varint();
-          // A step of 0, or past the first entry, names no earlier entry.
-          origin.parentEntry = back == 0 || back > std::uint64_t(index)
-                                   ? index
-                                   : index - static_cast<std::int64_t>(back);
-        } else if (kind == kParentText) {
-          origin.parentText = in.Sized();
-          if (origin.parentText.empty()) return Bad(index, "names an empty parent", why);
-        }
+        if (kind == kParentText) origin.parentText = in.Sized();
         const std::uint64_t depth = in.Varint();
         origin.depth = depth > PhraseOrigin::kDeepest ? -1 : static_cast<int>(depth);
       } else {

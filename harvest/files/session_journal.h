@@ -2,7 +2,7 @@
 // The session journal, the format sessions are kept in (version 2). After the file's mark
 // come records (session_records.h): the settings (seeds, options, sources, hosts), the
 // source ids the entries name, the entries — each phrase with its origin: source, parent
-// as a step back to an earlier entry (or its text), depth — the failed phrases, and where
+// by its text, depth; one answer's phrases share one origin — the failed phrases, and where
 // each chain stands. A keep appends the records of what is new since the last keep, so
 // its cost follows what is new, not the list's size; settings and positions records
 // replace the ones before them. A checkpoint rewrites the file compactly, atomically,

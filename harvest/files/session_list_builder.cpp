@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "text/ascii_case.h"
 #include "text/cp936.h"
 
 namespace longtail {
@@ -40,13 +41,10 @@ bool SessionListBuilder::Add(std::string_view text, const SessionOrigin& origin,
     why = Entry(index, text) + " is not UTF-8";
     return false;
   }
-  if (seed) {
-    if (origin.parentEntry >= 0 || !origin.parentText.empty() || origin.depth != 0 ||
-        !origin.source.empty()) {
-      why = Entry(index, text) + " is a seed but has an origin";
-      return false;
-    }
-    list_.Append(text);  // seeds are listed as typed, repeats and all
+  // The seeds are listed as typed, repeats and all. A seed deleted while the run went
+  // leaves its place to a phrase found later, which is checked as any.
+  if (seed && origin == SessionOrigin{}) {
+    list_.Append(text);
     return true;
   }
   if (text.empty()) {
@@ -57,20 +55,24 @@ bool SessionListBuilder::Add(std::string_view text, const SessionOrigin& origin,
     why = Entry(index, text) + " has no valid depth";
     return false;
   }
-  if (origin.parentEntry >= index) {
-    why = Entry(index, text) + " names a parent that does not come before it (entry " +
-          std::to_string(origin.parentEntry + 1) + ")";
+  if (origin.parentEntry >= index ||
+      (origin.parentText && EqualsIgnoringAsciiCase(*origin.parentText, text))) {
+    why = Entry(index, text) + " names a parent that does not come before it";
     return false;
   }
-  if (origin.parentEntry >= 0) {
-    const int expected = std::min<int>(origins_.DepthOf(static_cast<int>(origin.parentEntry)) + 1,
-                                       PhraseOrigin::kDeepest);
+  // A parent listed before it (a parent named by text may have been deleted since; one
+  // listed later is another phrase) gave it its depth.
+  std::int64_t parent = origin.parentEntry;
+  if (parent < 0 && origin.parentText) parent = ListedParent(*origin.parentText);
+  if (parent >= 0) {
+    const int expected =
+        std::min<int>(origins_.DepthOf(static_cast<int>(parent)) + 1, PhraseOrigin::kDeepest);
     if (origin.depth != expected) {
       why = Entry(index, text) + " has depth " + std::to_string(origin.depth) +
             " where its parent's depth + 1 is " + std::to_string(expected);
       return false;
     }
-  } else if (!origin.parentText.empty() && origin.depth < 1) {
+  } else if (origin.parentText && origin.depth < 1) {
     why = Entry(index, text) + " has a parent but depth 0";
     return false;
   }
@@ -80,6 +82,14 @@ bool SessionListBuilder::Add(std::string_view text, const SessionOrigin& origin,
   }
   origins_.Set(static_cast<int>(index), origin);
   return true;
+}
+
+// Entries found by one answer follow each other: one lookup serves them all.
+std::int64_t SessionListBuilder::ListedParent(std::string_view text) {
+  if (lastParent_ >= 0 && text == lastParentText_) return lastParent_;
+  lastParent_ = list_.IndexOfExact(text);
+  lastParentText_.assign(text);
+  return lastParent_;
 }
 
 bool SessionListBuilder::Finish(std::string& why) const {

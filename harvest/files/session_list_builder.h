@@ -1,9 +1,9 @@
 #pragma once
 // Rebuilds a result list from a session's entries, in order, checking each as it comes,
 // so that a damaged file is refused at the entry that is wrong and never yields a list
-// the run could not have made: the seeds come first and have no origin; every other
-// entry is listed once by the list's own rule (ASCII letters folded), its parent comes
-// before it and its depth is its parent's + 1.
+// the run could not have made: the seeds come first (as typed, so they may repeat); every
+// other entry is listed once by the list's own rule (ASCII letters folded), is not its
+// own parent, and has its listed parent's depth + 1.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,9 +28,14 @@ class SessionListBuilder {
 
  private:
   std::string Entry(std::int64_t index, std::string_view text) const;
+  // The listed item whose text is `text` (ASCII case folded), or -1.
+  std::int64_t ListedParent(std::string_view text);
+
   PhraseList& list_;
   std::size_t seedCount_;
   SessionOriginSetter origins_;
+  std::string lastParentText_;
+  std::int64_t lastParent_ = -1;
 };
 
 }  // namespace longtail

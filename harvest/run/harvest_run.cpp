@@ -94,11 +94,6 @@ const Source& ClassicSource(RequestKind kind) {
   return kind == RequestKind::Suggest ? ClassicSuggestSource() : ClassicRelatedSource();
 }
 
-// 1 + the source's place in the registry: a byte's worth, kept with every listed phrase.
-std::uint8_t SourceNumber(const Source& source) {
-  return static_cast<std::uint8_t>(&source - AllSources().data() + 1);
-}
-
 }  // namespace
 
 milliseconds DefaultPacingDelay(std::string_view address, milliseconds remote) {
@@ -171,6 +166,7 @@ void HarvestRun::BuildChains() {
     auto chain = std::make_unique<Chain>();
     chain->source = source;
     chain->kind = source->kind;
+    chain->tag = SourceTag::Of(source->id);
     Chain* raw = chain.get();
     chain->wait = dispatcher_.createTimer([this, raw] { Issue(*raw); });
     chains_.push_back(std::move(chain));
@@ -346,6 +342,7 @@ void HarvestRun::Issue(Chain& chain) {
     }
     chain.item = chain.pos++;
     chain.itemText = results_[chain.item];
+    chain.itemDepth = results_.Origin(chain.item).depth;
     chain.phrase = chain.itemText;
     chain.expanded = false;
     chain.retriesUsed = 0;
@@ -435,18 +432,13 @@ bool AdmitAnswerPhrases(PhraseList& results, const Source& source, const std::st
   return source.read(body, admit);
 }
 
+// The parent is named by its text, so the origin holds when the list was edited since
+// the phrase was taken, even when the phrase itself was deleted.
 PhraseOrigin HarvestRun::OriginFor(const Chain& chain) {
-  // The list may have been edited since the phrase was taken: find it again if it moved.
-  std::int32_t parent = chain.item;
-  if (parent < 0 || parent >= results_.Count() || results_.View(parent) != chain.itemText)
-    parent = results_.IndexOfExact(chain.itemText);
   PhraseOrigin origin;
-  origin.source = SourceNumber(*chain.source);
-  if (parent >= 0) {
-    origin.parent = static_cast<std::uint32_t>(parent);
-    origin.depth = static_cast<std::uint16_t>(
-        std::min<int>(results_.Origin(parent).depth + 1, PhraseOrigin::kDeepest));
-  }
+  origin.source = chain.tag;
+  origin.parent = chain.itemText;
+  origin.depth = std::min(chain.itemDepth + 1, PhraseOrigin::kDeepest);
   return origin;
 }
 

@@ -213,6 +213,8 @@ class HarvestRun {
     // for the provenance of what the answer names.
     std::int32_t item = -1;
     std::string itemText;
+    int itemDepth = 0;
+    SourceTag tag;                       // the source, as the origins of what it names keep it
     std::deque<std::string> expansions;  // expanded queries of the seed just taken
     bool expanded = false;               // `phrase` is one of them
     bool again = false;                  // the next request asks `phrase` again
@@ -227,7 +229,7 @@ class HarvestRun {
   const Chain& ChainOf(RequestKind kind) const;
   // Makes one chain per source of the endpoints unless the chains already are those.
   void BuildChains();
-  PhraseOrigin OriginFor(const Chain& chain);
+  static PhraseOrigin OriginFor(const Chain& chain);
   void QueueExpansions(Chain& chain);
   bool TakesPart(const Chain& chain) const;
   void ShowStatus(const std::string& text) { host_.ShowStatus(text); }

@@ -25,16 +25,8 @@ using testing::ReadAll;
 using testing::TempDir;
 using testing::WriteText;
 
-std::uint8_t SourceNumber(const char* id) {
-  return static_cast<std::uint8_t>(FindSource(id) - AllSources().data() + 1);
-}
-
-PhraseOrigin Origin(std::uint32_t parent, std::uint16_t depth, const char* source) {
-  PhraseOrigin origin;
-  origin.parent = parent;
-  origin.depth = depth;
-  origin.source = SourceNumber(source);
-  return origin;
+PhraseOrigin Origin(std::string_view parent, int depth, const char* source) {
+  return {SourceTag::Of(source), depth, parent};
 }
 
 HarvestSession Settings() {
@@ -59,7 +51,7 @@ void FillList(PhraseList& list, int extra, int from = 0) {
     for (const char* seed : {"QQ", "手机", "qq"}) list.Append(seed);
   for (int i = from; i < extra; ++i) {
     list.Append("手机 \"壳\",😀 " + std::to_string(i));
-    list.SetOrigin(list.Count() - 1, Origin(1, 1, i % 2 ? "baidu" : "soso"));
+    list.SetOrigin(list.Count() - 1, Origin("手机", 1, i % 2 ? "baidu" : "soso"));
   }
 }
 
@@ -113,13 +105,15 @@ TEST(SessionFile, KeepingAppendsWhatIsNewAndReadsBackEverything) {
   EXPECT_EQ(read.failed, meta.failed);
   EXPECT_TRUE(tail.notice.empty());
 
-  // An edit other than appending is followed by a fresh checkpoint.
-  list.Delete(5);
+  // An edit other than appending is followed by a fresh checkpoint. The phrases "手机"
+  // named keep it as their parent when it goes.
+  list.Delete(1);
   ASSERT_TRUE(writer.Keep(StateOf(meta, list), error)) << error;
   EXPECT_EQ(writer.Checkpoints(), 2u);
   EXPECT_LT(ReadAll(path).size(), second.size());
   ASSERT_EQ(ReadSession(path, read, rebuilt, nullptr, error), SessionReadStatus::Ok) << error;
   ExpectSameList(rebuilt, list);
+  EXPECT_EQ(rebuilt.Origin(5).parent, "手机");
 
   // The file replaced behind the writer's back is rewritten whole, not appended to.
   std::filesystem::copy_file(path, path + ".copy");
@@ -185,16 +179,23 @@ std::string Varint(std::uint64_t value) {
   return out;
 }
 
-// An entry: its text, how it names its origin (1: so many entries back, 3: none), source
-// tag, the step back, depth.
-std::string Entry(const std::string& text, int kind, int tag = 0, int back = 0, int depth = 0) {
+// An entry of a record: its text, then its origin: source tag, parent text (none when
+// null), depth; or, as `same`, the origin of the entry before it.
+std::string Entry(const std::string& text, int tag = 0, const char* parent = nullptr,
+                  int depth = 0) {
   std::string out;
   AppendSized(out, text);
-  out += static_cast<char>(kind);
-  if (kind == 0) return out;
+  out += static_cast<char>(parent ? 1 : 2);
   out += Varint(tag);
-  if (kind == 1) out += Varint(back);
+  if (parent) AppendSized(out, parent);
   out += Varint(depth);
+  return out;
+}
+
+std::string SameOrigin(const std::string& text) {
+  std::string out;
+  AppendSized(out, text);
+  out += '\0';
   return out;
 }
 
@@ -216,8 +217,8 @@ std::string JsonSession(const std::string& results) {
 
 TEST(SessionFile, DamagedSessionsAreRefusedNamingTheEntryAndLeftUntouched) {
   TempDir dir;
-  const std::string seed = Entry("qq", 3);
-  const std::string child = Entry("x", 1, 1, 1, 1);
+  const std::string seed = Entry("qq");
+  const std::string child = Entry("x", 1, "qq", 1);
   std::string flipped = Journal(seed + child) + Record(RecordType::Failed, Varint(0));
   flipped[flipped.size() - 14] ^= 0x20;  // inside the entries, a record before the last
   struct Case {
@@ -226,17 +227,13 @@ TEST(SessionFile, DamagedSessionsAreRefusedNamingTheEntryAndLeftUntouched) {
     const char* says;
   };
   const Case cases[] = {
-      {Journal(seed + Entry("x", 1, 1, 0, 1)), SessionReadStatus::Damaged,
+      {Journal(seed + Entry("x", 1, "X", 1)), SessionReadStatus::Damaged,
        "entry 2 (\"x\") names a parent that does not come before it"},
-      {Journal(seed + Entry("x", 1, 1, 7, 1)), SessionReadStatus::Damaged,
-       "entry 2 (\"x\") names a parent that does not come before it"},
-      {Journal(seed + Entry("x", 1, 1, 1, 2)), SessionReadStatus::Damaged,
+      {Journal(seed + Entry("x", 1, "qq", 2)), SessionReadStatus::Damaged,
        "entry 2 (\"x\") has depth 2 where its parent's depth + 1 is 1"},
-      {Journal(seed + child + Entry("X", 0)), SessionReadStatus::Damaged,
+      {Journal(seed + child + SameOrigin("X")), SessionReadStatus::Damaged,
        "entry 3 (\"X\") repeats entry 2"},
-      {Journal(Entry("qq", 1, 1, 1, 1)), SessionReadStatus::Damaged,
-       "entry 1 (\"qq\") is a seed but has an origin"},
-      {Journal(seed + Entry("x", 3, 9)), SessionReadStatus::Damaged,
+      {Journal(seed + Entry("x", 9, "qq", 1)), SessionReadStatus::Damaged,
        "entry 2 names an unknown source"},
       {flipped, SessionReadStatus::Damaged, "does not check"},
       {Journal(seed, kSessionVersion + 1), SessionReadStatus::Newer, "newer version (format 3"},
@@ -299,9 +296,9 @@ TEST(SessionFile, AnOldJsonSessionResumesAndIsKeptAsAJournalFromThen) {
   std::string error;
   ASSERT_EQ(ReadSession(path, read, list, &tail, error), SessionReadStatus::Ok) << error;
   ASSERT_EQ(list.Count(), 4);
-  EXPECT_EQ(list.Origin(3).parent, 2u);
+  EXPECT_EQ(list.Origin(3).parent, "手机壳");
   EXPECT_EQ(list.Origin(3).depth, 2);
-  EXPECT_EQ(list.Origin(2).source, SourceNumber("baidu"));
+  EXPECT_EQ(list.Origin(2).source, SourceTag::Of("baidu"));
   EXPECT_EQ(read.chains[1].next, 3);
   EXPECT_EQ(read.failed, std::vector<std::string>{"qq a"});
   EXPECT_EQ(read.endpoints.bases.at("baidu"), "https://127.0.0.1:10");
@@ -356,8 +353,7 @@ void AppendNth(PhraseList& list) {
   const int i = list.Count();
   list.Append(Nth(i));
   if (i == 0) return;
-  const auto parent = static_cast<std::uint32_t>(i / 2);
-  list.SetOrigin(i, Origin(parent, list.Origin(static_cast<int>(parent)).depth + 1, "soso"));
+  list.SetOrigin(i, Origin(Nth(i / 2), list.Origin(i / 2).depth + 1, "soso"));
 }
 
 // Keeps a growing list until killed, telling `pipe` each count it has kept.
@@ -407,7 +403,7 @@ TEST(SessionFile, KilledAtRandomPointsWhileKeepingLosesAtMostTheKeepUnderWay) {
     ASSERT_GE(list.Count(), kept) << "everything kept before the kill is there";
     for (int i = 1; i < list.Count(); ++i) {
       ASSERT_EQ(list.View(i), Nth(i)) << "in order, each once";
-      ASSERT_EQ(list.Origin(i).parent, static_cast<std::uint32_t>(i / 2));
+      ASSERT_EQ(list.Origin(i).parent, Nth(i / 2));
     }
     ASSERT_LE(read.chains.at(0).next, list.Count());
 
