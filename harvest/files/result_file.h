@@ -54,7 +54,7 @@ ResultRows RowsOf(const std::vector<std::string>& phrases, const ProvenanceOf& p
 // jsonl keys and the xlsx header row. A new column is one more entry here and one more
 // field of ResultRow.
 struct ResultColumn {
-  const char* name;
+  std::string_view name;
   bool number;                                     // written as a number, else as text
   std::string_view (*text)(const ResultRow& row);  // for a text column
   long long (*value)(const ResultRow& row);        // for a number column

@@ -61,6 +61,55 @@ void AppendJsonEscape(std::string& out, unsigned char c) {
   }
 }
 
+// The bytes of the UTF-8 sequence starting `rest`, or 0 when it is not well formed
+// (overlong, a surrogate, past U+10FFFF, cut short).
+std::size_t Utf8Sequence(std::string_view rest) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(rest[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t length;
+  unsigned char low = 0x80, high = 0xBF;  // the bounds of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (rest.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i)
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+  return length;
+}
+
+// Appends `text` escaped as the inside of a JSON string, checking its UTF-8 on the same
+// pass; false when it is malformed (what was appended is then of no use).
+bool AppendJsonContent(std::string& out, std::string_view text) {
+  std::size_t run = 0;  // start of the bytes not yet appended
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) {
+      const std::size_t length = Utf8Sequence(text.substr(i));
+      if (length == 0) return false;
+      i += length;
+      continue;
+    }
+    if (NeedsJsonEscape(c)) {
+      out.append(text.data() + run, i - run);
+      AppendJsonEscape(out, c);
+      run = i + 1;
+    }
+    ++i;
+  }
+  out.append(text.data() + run, text.size() - run);
+  return true;
+}
+
 void AppendNumber(std::string& out, long long value) {
   char digits[24];
   int n = 0;
@@ -107,21 +156,13 @@ void AppendJsonRow(std::string& out, const ResultRow& row) {
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view text) {
-  std::string valid;
-  if (!IsUtf8(text)) {
-    valid = ValidUtf8(text);
-    text = valid;
-  }
+  const std::size_t start = out.size();
   out += '"';
-  std::size_t run = 0;  // start of the bytes not yet appended
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (!NeedsJsonEscape(c)) continue;
-    out.append(text.data() + run, i - run);
-    AppendJsonEscape(out, c);
-    run = i + 1;
+  if (!AppendJsonContent(out, text)) {
+    // Malformed text is rare: mended, then written again.
+    out.resize(start + 1);
+    AppendJsonContent(out, ValidUtf8(text));
   }
-  out.append(text.data() + run, text.size() - run);
   out += '"';
 }
 

@@ -80,7 +80,8 @@ class Workbook {
   bool WriteHeader() {
     lxw_col_t col = 0;
     for (const ResultColumn& column : ResultColumns()) {
-      const lxw_error status = worksheet_write_string(sheet_, 0, col++, column.name, nullptr);
+      const std::string name(column.name);
+      const lxw_error status = worksheet_write_string(sheet_, 0, col++, name.c_str(), nullptr);
       if (status != LXW_NO_ERROR) return Failed(status);
     }
     return true;

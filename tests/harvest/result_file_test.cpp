@@ -90,6 +90,14 @@ TEST(ResultFile, JsonLinesEscapeControlCharactersAndMendMalformedText) {
   EXPECT_EQ(line,
             "{\"phrase\":\"a\\u0001\\tb\\\\?\",\"source\":\"\",\"parent\":\"\",\"depth\":0}\n");
   EXPECT_EQ(nlohmann::json::parse(line)["phrase"], "a\x01\tb\\?");
+  // A surrogate, a sequence cut short: every byte that is not UTF-8 is mended.
+  std::istringstream lines(
+      ResultFileBytes(ResultFormat::JsonLines, {"\xED\xA0\x80", "中\xE4\xB8", "\xF4\x90\x80\x80"}));
+  for (const char* expected : {"???", "中??", "????"}) {
+    std::string next;
+    ASSERT_TRUE(std::getline(lines, next));
+    EXPECT_EQ(nlohmann::json::parse(next)["phrase"], expected);
+  }
 }
 
 TEST(ResultFile, CsvTakesAByteOrderMarkWhenAsked) {
