@@ -84,12 +84,30 @@ bool SessionListBuilder::Add(std::string_view text, const SessionOrigin& origin,
   return true;
 }
 
-// Entries found by one answer follow each other: one lookup serves them all.
+// Entries found by one answer follow each other, and a chain asks the listed items in
+// order: the parent is most often the last one found, or an item just after one found
+// before (one per chain), which a comparison finds without a lookup.
 std::int64_t SessionListBuilder::ListedParent(std::string_view text) {
-  if (lastParent_ >= 0 && text == lastParentText_) return lastParent_;
-  lastParent_ = list_.IndexOfExact(text);
-  lastParentText_.assign(text);
-  return lastParent_;
+  if (lastParent_ >= 0 && list_.View(static_cast<int>(lastParent_)) == text) return lastParent_;
+  std::int64_t found = -1;
+  std::size_t slot = nextCursor_;
+  for (std::size_t c = 0; c < cursors_.size() && found < 0; ++c) {
+    if (cursors_[c] < 0) continue;
+    for (std::int64_t at = cursors_[c] + 1; at <= cursors_[c] + 4 && at < list_.Count(); ++at) {
+      if (list_.View(static_cast<int>(at)) != text) continue;
+      found = at;
+      slot = c;
+      break;
+    }
+  }
+  if (found < 0) {
+    found = list_.IndexOfExact(text);
+    if (found < 0) return -1;
+    nextCursor_ = (nextCursor_ + 1) % cursors_.size();
+  }
+  cursors_[slot] = found;
+  lastParent_ = found;
+  return found;
 }
 
 bool SessionListBuilder::Finish(std::string& why) const {

@@ -5,6 +5,7 @@
 // other entry is listed once by the list's own rule (ASCII letters folded), is not its
 // own parent, and has its listed parent's depth + 1.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -34,8 +35,9 @@ class SessionListBuilder {
   PhraseList& list_;
   std::size_t seedCount_;
   SessionOriginSetter origins_;
-  std::string lastParentText_;
   std::int64_t lastParent_ = -1;
+  std::array<std::int64_t, 4> cursors_{-1, -1, -1, -1};  // parents found lately, one per chain
+  std::size_t nextCursor_ = 0;                           // the one a lookup replaces next
 };
 
 }  // namespace longtail
