@@ -13,6 +13,7 @@
 #include <iostream>
 #include <string>
 
+#include "bench/quiet_harvest_host.h"
 #include "harvest/demo/demo_service.h"
 #include "harvest/run/harvest_run.h"
 #include "harvest/sources/source.h"
@@ -26,6 +27,8 @@ using namespace longtail;
 using namespace std::chrono_literals;
 
 constexpr int kGraphSize = 200000;
+// This program, as it was started (not /proc/self/exe, which under a tool is the tool).
+std::string selfPath;
 constexpr int kPhrasesPerRun = 1000;
 
 // The child: serves the demo until its standard input closes.
@@ -55,10 +58,9 @@ class DemoChild {
     posix_spawn_file_actions_addclose(&actions, toChild[1]);
     posix_spawn_file_actions_addclose(&actions, fromChild[0]);
     std::string delay = std::to_string(delayMs);
-    char self[] = "/proc/self/exe";
     char flag[] = "--demo-child";
-    char* argv[] = {self, flag, delay.data(), nullptr};
-    if (posix_spawn(&pid_, self, &actions, nullptr, argv, environ) != 0) pid_ = -1;
+    char* argv[] = {selfPath.data(), flag, delay.data(), nullptr};
+    if (posix_spawn(&pid_, selfPath.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     ::close(toChild[0]);
     ::close(fromChild[1]);
@@ -79,22 +81,6 @@ class DemoChild {
   pid_t pid_ = -1;
   int input_ = -1;
   int port_ = 0;
-};
-
-class QuietHost : public HarvestHost {
- public:
-  bool BroadRelevance() const override { return true; }
-  bool MustContain() const override { return false; }
-  std::vector<std::string> MemoLines() const override { return {"手机", "phone"}; }
-  int ExportCount() const override { return 0; }
-  RequestPolicy Policy() const override {
-    RequestPolicy policy;
-    policy.delay = 0ms;
-    return policy;
-  }
-  void ShowStatus(const std::string&) override {}
-  void SetResultCountLabel(const std::string&) override {}
-  void SetExportCountLabel(const std::string&) override {}
 };
 
 double CpuSeconds() {
@@ -124,7 +110,7 @@ void BM_HarvestCpuPer1000Phrases(benchmark::State& state) {
   for (auto _ : state) {
     EventLoop loop;
     PhraseList results;
-    QuietHost host;
+    QuietHarvestHost host({"手机", "phone"}, true);
     HarvestRun run(loop, results, host, endpoints);
     const double start = CpuSeconds();
     run.Query();
@@ -140,8 +126,16 @@ void BM_HarvestCpuPer1000Phrases(benchmark::State& state) {
   state.counters["answers_per_run"] =
       static_cast<double>(answered) / static_cast<double>(state.iterations());
 }
+// Runs at 0 ms are short: more of them, for steadier figures on a busy machine.
 BENCHMARK(BM_HarvestCpuPer1000Phrases)
-    ->ArgsProduct({{1, 0}, {0, 20}})
+    ->ArgsProduct({{1, 0}, {0}})
+    ->ArgNames({"one_source", "delay_ms"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(100);
+BENCHMARK(BM_HarvestCpuPer1000Phrases)
+    ->ArgsProduct({{1, 0}, {20}})
     ->ArgNames({"one_source", "delay_ms"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
@@ -151,6 +145,7 @@ BENCHMARK(BM_HarvestCpuPer1000Phrases)
 }  // namespace
 
 int main(int argc, char** argv) {
+  selfPath = argv[0];
   if (argc == 3 && std::string(argv[1]) == "--demo-child")
     return ServeDemoChild(std::atoi(argv[2]));
   benchmark::Initialize(&argc, argv);

@@ -150,7 +150,9 @@ CURL* NetworkLoop::TakeHandle() {
 }
 
 void NetworkLoop::ReturnHandle(CURL* easy) {
-  // A reset keeps the handle's cookie jar: let go of it, so the jar may end with its holders.
+  // A reset would drop the list of cookie files unfreed, and it keeps the handle's cookie
+  // jar: clear the one and let go of the other, so the jar may end with its holders.
+  curl_easy_setopt(easy, CURLOPT_COOKIEFILE, nullptr);
   curl_easy_setopt(easy, CURLOPT_SHARE, nullptr);
   curl_easy_reset(easy);
   if (idle_.size() < kIdleHandles)

@@ -86,7 +86,7 @@ void Transfer::Configure(CURL* h) {
   curl_easy_setopt(h, CURLOPT_WRITEDATA, this);
   if (s.cookies && s.cookies->ShareHandle()) {
     curl_easy_setopt(h, CURLOPT_SHARE, s.cookies->ShareHandle());
-    curl_easy_setopt(h, CURLOPT_COOKIEFILE, "");
+    curl_easy_setopt(h, CURLOPT_COOKIEFILE, "");  // turns the cookie engine on
   }
   if (!s.agent.empty()) curl_easy_setopt(h, CURLOPT_USERAGENT, s.agent.c_str());
   for (const std::string& line : s.headerLines)
