@@ -1,7 +1,7 @@
 // Sequential downloads against a loopback server that answers after a fixed delay: one
-// component started again and again (its worker thread and kept-alive connection reused)
-// versus a new component per request (a thread and a TCP connection each time, as a
-// harvest did before).
+// component started again and again (the network thread and its kept-alive connection
+// reused) versus a new component per request that is the network loop's only holder, so
+// the loop, its thread and its connection start and end with every request.
 
 #include <benchmark/benchmark.h>
 

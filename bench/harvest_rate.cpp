@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/quiet_harvest_host.h"
 #include "harvest/demo/demo_service.h"
 #include "harvest/run/harvest_run.h"
 #include "net/event_loop.h"
@@ -14,22 +15,6 @@ namespace {
 
 using namespace longtail;
 using namespace std::chrono_literals;
-
-class QuietHost : public HarvestHost {
- public:
-  bool BroadRelevance() const override { return false; }
-  bool MustContain() const override { return false; }
-  std::vector<std::string> MemoLines() const override { return {"qq"}; }
-  int ExportCount() const override { return 0; }
-  RequestPolicy Policy() const override {
-    RequestPolicy policy;
-    policy.delay = 0ms;
-    return policy;
-  }
-  void ShowStatus(const std::string&) override {}
-  void SetResultCountLabel(const std::string&) override {}
-  void SetExportCountLabel(const std::string&) override {}
-};
 
 constexpr int kAnswersPerRun = 40;
 
@@ -45,7 +30,7 @@ void HarvestRate(benchmark::State& state, bool closeEachConnection) {
   for (auto _ : state) {
     EventLoop loop;
     PhraseList results;
-    QuietHost host;
+    QuietHarvestHost host({"qq"}, false);
     HarvestRun run(loop, results, host, {server.hostPort(), server.hostPort()});
     run.Query();
     loop.runUntil([&] { return run.Counts(RequestKind::Suggest).answered >= kAnswersPerRun; }, 60s);

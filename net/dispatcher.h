@@ -1,6 +1,6 @@
 #pragma once
-// Hands work to the GUI thread. Download workers use it to deliver their results and
-// progress; the GUI thread uses processPending() where it lets waiting events run, and
+// Hands work to the GUI thread. The network thread uses it to deliver the downloads'
+// results; the GUI thread uses processPending() where it lets waiting events run, and
 // timers for its periodic and delayed work.
 
 #include <functional>

@@ -8,7 +8,7 @@ namespace longtail {
 EventLoop::EventLoop() : owner_(std::this_thread::get_id()) {}
 
 EventLoop::~EventLoop() {
-  // Tasks still queued may hold resources (finished workers) that must be released on
+  // Tasks still queued may hold resources (finished downloads) that must be released on
   // this thread; run them rather than drop them. Timers belong to objects that may be
   // gone already, so they never fire from here; their handles see the loop is gone.
   alive_.reset();

@@ -354,7 +354,6 @@ void HarvestRun::Issue(Chain& chain) {
     HarvestRequest& r = *chain.request;
     r.Kind = chain.kind;
     r.From = chain.source;
-    r.BinaryData = false;
     r.UseCache = false;  // fetched from the service, past any cache
     r.Agent = kRequestAgent;
     r.OnDoneString = [this, &chain](HttpDownload*, const std::string& body) {

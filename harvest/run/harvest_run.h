@@ -12,7 +12,7 @@
 // in flight finish for at most 5 s, then cancels them; the stop completion reports once
 // none is left.
 //
-// Everything runs on the GUI thread of the Dispatcher; the downloads run on workers.
+// Everything runs on the GUI thread of the Dispatcher; the downloads run on the network thread.
 
 #include <chrono>
 #include <cstdint>

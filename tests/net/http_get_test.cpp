@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <fstream>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 #include "net/http_test_fixture.h"
 
@@ -19,7 +19,6 @@ using namespace std::chrono_literals;
 TEST_F(HttpGetTest, DefaultsAndGetRequestHeaders) {
   serve([](const HttpRequest&) { return Body("hello"); });
   HttpDownload get(loop_);
-  EXPECT_EQ(get.AcceptTypes, "*/*");
   EXPECT_EQ(get.Agent, "Tarnwick HTTPGet");
   get.URL = url("/s?wd=a%20b");
   Outcome out;
@@ -37,28 +36,18 @@ TEST_F(HttpGetTest, DefaultsAndGetRequestHeaders) {
   EXPECT_FALSE(get.Downloading());
 }
 
-TEST_F(HttpGetTest, SettingsReachTheServer) {
+TEST_F(HttpGetTest, AnEmptyAgentAndUseCacheLeaveTheirHeadersOut) {
   serve([](const HttpRequest&) { return Body("ok"); });
   HttpDownload get(loop_);
   get.URL = url("/form");
   get.Agent = "";
-  get.AcceptTypes = "text/html";
-  get.Referer = "http://example.invalid/page";
-  get.UserName = "ann";
-  get.Password = "secret";
   get.UseCache = true;
-  get.PostQuery = "a=1&b=%E4";
   Outcome out;
   ASSERT_TRUE(fetch(get, out));
   HttpRequest r = lastRequest();
-  EXPECT_EQ(r.method, "POST");
-  EXPECT_EQ(r.body, "a=1&b=%E4");
-  EXPECT_EQ(r.header("Content-Type"), "application/x-www-form-urlencoded");
-  EXPECT_FALSE(r.hasHeader("User-Agent"));  // an empty agent sends none
-  EXPECT_EQ(r.header("Accept"), "text/html");
-  EXPECT_EQ(r.header("Referer"), "http://example.invalid/page");
-  EXPECT_EQ(r.header("Authorization"), "Basic YW5uOnNlY3JldA==");
+  EXPECT_FALSE(r.hasHeader("User-Agent"));
   EXPECT_FALSE(r.hasHeader("Cache-Control"));
+  EXPECT_FALSE(r.hasHeader("Pragma"));
 }
 
 TEST_F(HttpGetTest, ErrorStatusWithBodyIsDeliveredAsText) {
@@ -100,24 +89,10 @@ TEST_F(HttpGetTest, BinaryBodyKeepsEveryByteAndLargeBodiesArriveWhole) {
   serve([&](const HttpRequest&) { return Body(body); });
   HttpDownload get(loop_);
   get.URL = url("/big");
-  std::vector<std::int32_t> progress;
-  std::int32_t total = -1;
-  get.OnProgress = [&](HttpDownloadWorker*, std::int32_t t, std::int32_t readed) {
-    total = t;
-    progress.push_back(readed);
-  };
   Outcome out;
   ASSERT_TRUE(fetch(get, out));
   EXPECT_EQ(out.body, body);
-  EXPECT_EQ(total, 300000);
-  ASSERT_FALSE(progress.empty());
-  EXPECT_EQ(progress.back(), 300000);
-  // Chunks are at most 1025 bytes, and progress only grows.
-  EXPECT_GE(progress.size(), 300000u / 1025);
-  for (std::size_t i = 1; i < progress.size(); ++i) {
-    EXPECT_GT(progress[i], progress[i - 1]);
-    EXPECT_LE(progress[i] - progress[i - 1], 1025);
-  }
+  EXPECT_EQ(out.result.bytesReceived, 300000);
 }
 
 TEST_F(HttpGetTest, ContentLengthMustBeADecimalWithinSigned32Bits) {
@@ -166,59 +141,68 @@ TEST_F(HttpGetTest, BodyCutOffMidwayIsAFailureThatKeepsWhatArrived) {
   EXPECT_EQ(out.result.body, std::string(3000, 'x'));
 }
 
-HttpResponse Slow(std::size_t bytes) {
-  HttpResponse r = Body(std::string(bytes, 'y'));
-  r.chunkSize = 500;
+// An answer of `pieces` pieces of 500 bytes, 20 ms apart; `sent` counts the pieces and
+// `onPiece` runs (on the server's thread) before each one goes out.
+HttpResponse Pieces(int pieces, std::atomic<int>& sent, std::function<void(int)> onPiece = {}) {
+  HttpResponse r;
   r.chunkDelay = 20ms;
+  r.bodySource = [pieces, &sent, onPiece] {
+    if (sent >= pieces) return std::string();
+    if (onPiece) onPiece(sent + 1);
+    ++sent;
+    return std::string(500, 'y');
+  };
+  r.rawContentLength = std::to_string(pieces * 500);
   return r;
 }
 
 TEST_F(HttpGetTest, CancelDuringTheBodyGivesOnError) {
-  serve([](const HttpRequest&) { return Slow(20000); });
   HttpDownload get(loop_);
+  std::atomic<int> sent = 0;
+  serve([&](const HttpRequest&) {
+    return Pieces(40, sent, [&](int piece) {
+      if (piece == 3) loop_.post([&] { get.CancelDownload(); });
+    });
+  });
   get.URL = url("/slow");
-  std::atomic<int> chunks = 0;
-  get.OnProgress = [&](HttpDownloadWorker*, std::int32_t, std::int32_t) {
-    if (++chunks == 3) get.CancelDownload();
-  };
   Outcome out;
   ASSERT_TRUE(fetch(get, out));
   EXPECT_EQ(out.errorCount, 1);
   EXPECT_EQ(out.doneCount, 0);
   EXPECT_EQ(out.result.failure, DownloadFailure::Cancelled);
-  EXPECT_LE(chunks.load(), 4);  // stopped at the next chunk, not at the end of the body
+  EXPECT_LE(sent.load(), 6);  // stopped at once, not at the end of the body
 }
 
 TEST_F(HttpGetTest, CancelAfterTheWholeBodyStillGivesOnError) {
-  serve([](const HttpRequest&) { return Body("complete"); });
+  serve([](const HttpRequest&) {
+    HttpResponse r = Body("complete");
+    r.delayBeforeHeaders = 50ms;  // not over before StartDownload returns
+    return r;
+  });
   HttpDownload get(loop_);
   get.URL = url("/");
   Outcome out;
   out.wire(get);
-  // The body fits one chunk: when its progress is reported, all of it has arrived.
-  std::int32_t seen = 0;
-  get.OnProgress = [&](HttpDownloadWorker*, std::int32_t total, std::int32_t readed) {
-    seen = readed;
-    if (readed == total) get.CancelDownload();
-  };
   get.StartDownload();
+  // The transfer ends meanwhile and its delivery waits for the loop.
+  std::this_thread::sleep_for(500ms);
+  EXPECT_FALSE(out.finished());
+  get.CancelDownload();
   ASSERT_TRUE(loop_.runUntil([&] { return out.finished(); }, 10s));
-  EXPECT_EQ(seen, 8);
   EXPECT_EQ(out.errorCount, 1);
-  EXPECT_EQ(out.doneCount, 0);
+  EXPECT_EQ(out.result.failure, DownloadFailure::Cancelled);
 }
 
 TEST_F(HttpGetTest, DestroyingARunningDownloadDeliversNothing) {
-  serve([](const HttpRequest&) { return Slow(50000); });
+  std::atomic<int> sent = 0;
+  serve([&](const HttpRequest&) { return Pieces(100, sent); });
   Outcome out;
-  int progress = 0;
   {
     auto get = std::make_unique<HttpDownload>(loop_);
     get->URL = url("/slow");
-    get->OnProgress = [&](HttpDownloadWorker*, std::int32_t, std::int32_t) { ++progress; };
     out.wire(*get);
     get->StartDownload();
-    loop_.runUntil([&] { return progress > 0; }, 5s);
+    loop_.runUntil([&] { return sent > 0; }, 5s);
   }
   loop_.runUntil([] { return false; }, 300ms);
   EXPECT_FALSE(out.finished());
@@ -233,7 +217,6 @@ TEST_F(HttpGetTest, StartWhileRunningStartsNothingAndReturnsAtOnce) {
   });
   HttpDownload get(loop_);
   get.URL = url("/slow");
-  get.WaitThread = true;
   Outcome out;
   out.wire(get);
   get.StartDownload();
@@ -288,26 +271,6 @@ TEST_F(HttpGetTest, AddressesAreReadByTheLibraryAndBadOnesFailWithoutConnecting)
     EXPECT_FALSE(out.result.reason.empty());
   }
   EXPECT_EQ(server_->requestsServed(), 2u);
-}
-
-TEST_F(HttpGetTest, FileModeWritesTheBody) {
-  serve([](const HttpRequest&) { return Body("file body"); });
-  HttpDownload get(loop_);
-  get.URL = url("/");
-  std::string path = ::testing::TempDir() + "/http_get_file_mode.bin";
-  get.FileName = path;
-  std::string reported;
-  std::int32_t size = 0;
-  get.OnDoneFile = [&](HttpDownload*, const std::string& f, std::int32_t s) {
-    reported = f;
-    size = s;
-  };
-  get.StartDownload();
-  ASSERT_TRUE(loop_.runUntil([&] { return size > 0; }, 10s));
-  EXPECT_EQ(reported, path);
-  std::ifstream in(path, std::ios::binary);
-  std::string content((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_EQ(content, "file body");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "net/http_test_fixture.h"
+#include "net/transfer.h"
 
 namespace longtail {
 namespace {
