@@ -168,9 +168,16 @@ class PhraseList final : public ListModel {
   // Removes the items marked in `dropped` (`count` of them), keeping the order.
   void RemoveMarked(const std::vector<char>& dropped, std::size_t count);
   void RebuildIndex();
+  // More than half of the arena would be text of removed phrases, beyond a megabyte.
+  static bool Wasteful(std::size_t unusedBytes, std::size_t usedBytes) {
+    return unusedBytes >= (std::size_t{1} << 20) && unusedBytes * 2 >= usedBytes;
+  }
   void CompactTextIfWasteful();
-  // A removal of the records at `positions` (ascending), with copies of their text.
-  Removal CopyOut(const std::vector<std::uint32_t>& positions) const;
+  // Moves the listed text (and parents' text) into a fresh arena; returns the old one.
+  PhraseTextArena RepackText();
+  // A removal of the records at `positions` (ascending). With `copyText` their text is
+  // copied into the removal; otherwise the caller hands it the list's arena.
+  Removal Take(std::vector<std::uint32_t> positions, bool copyText) const;
   void Remember(Removal removal);
   void Restore(Removal& removal);
   void Changed() {
