@@ -50,6 +50,8 @@ class PhraseList final : public ListModel {
  public:
   class Snapshot;
   static constexpr int kDefaultUndoLevels = 10;
+  // What the kept removals may hold together before the oldest go (the last one stays).
+  static constexpr std::size_t kDefaultUndoBudget = std::size_t{256} << 20;
 
   PhraseList();
   ~PhraseList() override;
@@ -111,8 +113,9 @@ class PhraseList final : public ListModel {
   bool CanUndo() const { return !undo_.empty(); }
   // Phrases the next Undo() puts back (0: none).
   int UndoSize() const;
-  // How many removals are kept (0: none; the oldest go first).
-  void SetUndoLevels(int levels);
+  // How many removals are kept (0: none; the oldest go first), and how many bytes they
+  // may hold together: past that the oldest go too, but the last removal is always kept.
+  void SetUndoLevels(int levels, std::size_t budgetBytes = kDefaultUndoBudget);
   void ForgetRemovals();
 
   // The current (focused) item, -1 for none. Kept on the same item across deletes and
@@ -196,6 +199,9 @@ class PhraseList final : public ListModel {
   std::uint32_t lastParentLength_ = kNoText;
   std::vector<Removal> undo_;  // oldest first
   int undoLevels_ = kDefaultUndoLevels;
+  std::size_t undoBudget_ = kDefaultUndoBudget;
+  // Drops the oldest removals beyond the levels and the budget.
+  void TrimRemovals();
   std::function<void()> onChange_;
 };
 

@@ -53,13 +53,23 @@ void PhraseList::Remember(Removal removal) {
   if (undoLevels_ <= 0 || removal.records.empty()) return;
   removal.countAfter = Count();
   undo_.push_back(std::move(removal));
-  if (undo_.size() > static_cast<std::size_t>(undoLevels_)) undo_.erase(undo_.begin());
+  TrimRemovals();
 }
 
-void PhraseList::SetUndoLevels(int levels) {
+void PhraseList::SetUndoLevels(int levels, std::size_t budgetBytes) {
   undoLevels_ = std::max(0, levels);
-  if (undo_.size() > static_cast<std::size_t>(undoLevels_))
-    undo_.erase(undo_.begin(), undo_.end() - undoLevels_);
+  undoBudget_ = budgetBytes;
+  TrimRemovals();
+}
+
+void PhraseList::TrimRemovals() {
+  std::size_t keep = std::min(undo_.size(), static_cast<std::size_t>(undoLevels_));
+  std::size_t bytes = 0;
+  for (std::size_t n = 0; n < keep; ++n) {
+    bytes += undo_[undo_.size() - 1 - n].Bytes();
+    if (n > 0 && bytes > undoBudget_) keep = n;
+  }
+  undo_.erase(undo_.begin(), undo_.end() - static_cast<std::ptrdiff_t>(keep));
 }
 
 void PhraseList::ForgetRemovals() {

@@ -342,7 +342,8 @@ TEST(PhraseListUndo, EveryRemovalComesBackLastFirst) {
 }
 
 // After a Query's clearing the run lists new phrases: undoing puts the old ones back before
-// them, and one the run found again stays where the run listed it.
+// them, and one the run found again stays where the run listed it. Removals beyond the
+// levels or the byte budget are forgotten, oldest first.
 TEST(PhraseListUndo, RemovedPhrasesComeBackBeforeThoseAddedSince) {
   PhraseList list;
   for (const char* p : {"a", "b", "c"}) list.Append(p);
@@ -363,6 +364,13 @@ TEST(PhraseListUndo, RemovedPhrasesComeBackBeforeThoseAddedSince) {
   EXPECT_TRUE(levels.Undo());
   EXPECT_FALSE(levels.Undo());
   EXPECT_EQ(levels.Items(), (std::vector<std::string>{"b", "c", "d"}));
+  // Past the byte budget only the last removal is kept.
+  levels.SetUndoLevels(10, 1);
+  levels.Delete(0);
+  levels.Delete(0);
+  EXPECT_TRUE(levels.Undo());
+  EXPECT_FALSE(levels.Undo());
+  EXPECT_EQ(levels.Items(), (std::vector<std::string>{"c", "d"}));
 }
 
 // Filtering most of a large list re-packs its text (the removal takes the old arena);
