@@ -1,9 +1,9 @@
 // longtail-cli harvest: runs the harvest engine without a window. Seeds are the memo lines
-// (command-line seeds, then the lines of --seeds FILE). Status texts go to stderr; the
-// result list goes to --output in the --format chosen (default the keyword list format:
-// code page 936, CR LF after every line), written atomically, or to stdout in UTF-8. SIGINT,
-// SIGTERM and SIGHUP press Stop; a second one cancels the requests in flight, writes what was found
-// and exits 130.
+// (command-line seeds, then the lines of --seeds FILE), cleaned as the window's are. Status texts
+// go to stderr; the result list goes to --output in the --format chosen (default the keyword list
+// format: code page 936, CR LF after every line), written atomically, or to stdout in UTF-8.
+// SIGINT, SIGTERM and SIGHUP press Stop; a second one cancels the requests in flight, writes what
+// was found and exits 130.
 
 #include <csignal>
 #include <cstdio>
@@ -18,6 +18,7 @@
 #include "harvest/files/session_file.h"
 #include "harvest/run/harvest_run.h"
 #include "harvest/run/status_texts.h"
+#include "harvest/store/seeds.h"
 #include "net/event_loop.h"
 #include "text/cp936.h"
 
@@ -292,6 +293,8 @@ int RunHarvest(const std::vector<std::string>& args) {
     if (o.sessionFile.empty()) o.sessionFile = o.resumeFile;
   }
   if (int rc = CheckHarvestFiles(FilesOf(o))) return rc;
+  // A resumed session's seeds stay as its list holds them.
+  if (!o.resumed) o.seeds = CleanSeeds(o.seeds);
   bool blank = true;
   for (const std::string& s : o.seeds)
     for (char c : s) blank = blank && static_cast<unsigned char>(c) <= 32;

@@ -22,6 +22,7 @@
 #include "app/gui/source_picker.h"
 #include "app/gui/ui_language.h"
 #include "harvest/run/excluded_words.h"
+#include "harvest/store/seeds.h"
 #include "skin/controls/align_layout.h"
 #include "skin/controls/check_radio_box.h"
 #include "skin/controls/edit.h"
@@ -215,9 +216,9 @@ void MainWindow::startQuery() {
   }
   run_->Query();
   syncQueryButton();
-  // Query lists the memo lines as the run's seeds, so they are the session's.
+  // Query lists the memo lines, cleaned, as the run's seeds, so they are the session's.
   if (!wasRunning && run_->Running() && !settings_.sessionDir.isEmpty())
-    startSession(FreeSessionPath(sessionBasePath()), MemoLines(), expansion);
+    startSession(FreeSessionPath(sessionBasePath()), CleanSeeds(MemoLines()), expansion);
 }
 
 void MainWindow::syncQueryButton() {

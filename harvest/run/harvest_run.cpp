@@ -6,6 +6,7 @@
 #include "harvest/run/excluded_words.h"
 #include "harvest/run/status_texts.h"
 #include "harvest/sources/answer_parsing.h"
+#include "harvest/store/seeds.h"
 #include "text/ascii_case.h"
 
 namespace longtail {
@@ -214,18 +215,14 @@ void HarvestRun::Query() {
     ShowStatus(proceed_ ? status::AlreadyRunning() : status::StillStopping());
     return;
   }
-  std::vector<std::string> lines = host_.MemoLines();
-  // The memo's text trimmed of characters of code 32 and below; line breaks are such.
-  bool blank = true;
-  for (const std::string& line : lines)
-    for (char c : line) blank = blank && static_cast<unsigned char>(c) <= 32;
-  if (blank) {
+  const std::vector<std::string> seeds = CleanSeeds(host_.MemoLines());
+  if (seeds.empty()) {
     ShowStatus(status::NoKeyword());
     return;
   }
-  ShowStatus(status::Querying() + LowerAsciiLetters(lines[0]));
+  ShowStatus(status::Querying() + LowerAsciiLetters(seeds[0]));
   results_.Clear();
-  for (const std::string& line : lines) results_.Append(LowerAsciiLetters(line));
+  for (const std::string& seed : seeds) results_.Append(LowerAsciiLetters(seed));
   seedCount_ = results_.Count();
   failed_.clear();
   StartChains({});
@@ -422,7 +419,7 @@ bool AdmitAnswerPhrases(PhraseList& results, const Source& source, const std::st
     if (excluded.Holds(phrase)) return;
     const bool mustContain = host.MustContain();
     if (mustContain && !memoRead) {
-      memoLines = host.MemoLines();
+      memoLines = CleanSeeds(host.MemoLines());
       memoRead = true;
     }
     if (AdmitPhrase(results, phrase, mustContain, memoLines))

@@ -1,8 +1,8 @@
 #pragma once
-// The harvest run: Query lists the seed lines, and one chain of requests per chosen source
-// asks about the listed phrases in list order: suggestion sources always, related-search
-// sources with broad relevance. The result list is the run's queue; every phrase an answer
-// names is admitted to it (with where it came from) and so asked about in its turn.
+// The harvest run: Query lists the seeds (the memo lines, cleaned), and one chain of requests per
+// chosen source asks about the listed phrases in list order: suggestion sources always,
+// related-search sources with broad relevance. The result list is the run's queue; every phrase an
+// answer names is admitted to it (with where it came from) and so asked about in its turn.
 //
 // Each chain keeps at most one request in flight on its own reused download, waits the
 // pacing delay between the starts of two requests, retries a failed request after a
@@ -101,9 +101,10 @@ inline constexpr std::chrono::seconds kStopGrace{5};
 class HarvestHost {
  public:
   virtual ~HarvestHost() = default;
-  virtual bool BroadRelevance() const = 0;                 // read at every step
-  virtual bool MustContain() const = 0;                    // read at every admission
-  virtual std::vector<std::string> MemoLines() const = 0;  // as typed, not lowered
+  virtual bool BroadRelevance() const = 0;  // read at every step
+  virtual bool MustContain() const = 0;     // read at every admission
+  // As typed, not lowered; the run takes its seeds from them with CleanSeeds().
+  virtual std::vector<std::string> MemoLines() const = 0;
   virtual int ExportCount() const = 0;
   virtual RequestPolicy Policy() const { return {}; }
   // Candidates holding any of these words (ignoring ASCII letter case) are not admitted;
@@ -132,8 +133,8 @@ struct ChainPosition {
 };
 
 // Reads an answer body of `source` and admits its phrases to the list as they are read
-// (the host's must-contain option, memo lines and exclude words apply), each with `origin`. False
-// when the body does not have the source's shape; then nothing is admitted.
+// (the host's must-contain option, its seeds and exclude words apply), each with `origin`.
+// False when the body does not have the source's shape; then nothing is admitted.
 bool AdmitAnswerPhrases(PhraseList& results, const Source& source, const std::string& body,
                         const HarvestHost& host, PhraseOrigin origin = {});
 // The same for the classic source of `kind`.

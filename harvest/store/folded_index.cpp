@@ -81,8 +81,12 @@ void FoldedIndex::Remove(std::uint32_t item, std::uint32_t hash) {
 }
 
 void FoldedIndex::Shift(std::uint32_t from, int delta) {
-  for (Slot& s : *this)
-    if (s.item != kEmpty && s.item >= from) s.item = static_cast<std::uint32_t>(s.item + delta);
+  // Without a branch per slot, so that the compiler can do many slots at a time.
+  const auto step = static_cast<std::uint32_t>(delta);
+  for (Slot& s : *this) {
+    const std::uint32_t moves = (s.item >= from) & (s.item != kEmpty);
+    s.item += moves * step;
+  }
 }
 
 }  // namespace longtail

@@ -18,6 +18,10 @@ class FoldedIndex {
   // Makes room for `count` entries without growing again.
   void Reserve(std::size_t count);
   void Add(std::uint32_t item, std::uint32_t hash);
+  // Replaces the entries with items 0 .. count-1, item i with hash `hashOf(i)`. Faster than
+  // adding them one by one: the slots a few items ahead are fetched while one is placed.
+  template <typename HashOf>
+  void Rebuild(std::size_t count, HashOf&& hashOf);
   // Removes the entry of `item`, which must be present with `hash`.
   void Remove(std::uint32_t item, std::uint32_t hash);
 
@@ -99,6 +103,18 @@ bool FoldedIndex::AddIfAbsent(std::uint32_t item, std::uint32_t hash, Matches&& 
   slots_[i] = Slot{item, hash};
   ++size_;
   return true;
+}
+
+template <typename HashOf>
+void FoldedIndex::Rebuild(std::size_t count, HashOf&& hashOf) {
+  Clear();
+  Reserve(count);
+  constexpr std::size_t kAhead = 16;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) __builtin_prefetch(&slots_[Home(hashOf(i + kAhead))], 1);
+    Place({static_cast<std::uint32_t>(i), hashOf(i)});
+  }
+  size_ = count;
 }
 
 template <typename Renumber>

@@ -201,7 +201,7 @@ void PhraseList::Delete(int index) {
   if (index < 0 || index >= Count()) throw std::out_of_range("PhraseList::Delete");
   const auto at = static_cast<std::size_t>(index);
   std::optional<Removal> removal;
-  if (undoLevels_ > 0) removal = CopyOut({static_cast<std::uint32_t>(at)});
+  if (undoLevels_ > 0) removal = Take({static_cast<std::uint32_t>(at)}, true);
   const Entry e = entries_[at];
   index_.Remove(static_cast<std::uint32_t>(at), e.hash);
   if (index + 1 < Count()) index_.Shift(static_cast<std::uint32_t>(at + 1), -1);
@@ -220,15 +220,15 @@ void PhraseList::Delete(int index) {
 }
 
 void PhraseList::Clear() {
+  std::optional<Removal> removal;
   if (undoLevels_ > 0 && !entries_.empty()) {
     // The whole list goes: its records, and its text arena as it stands.
-    Removal removal;
-    removal.records.reserve(entries_.size());
-    for (std::size_t i = 0; i < entries_.size(); ++i) removal.records.push_back(entries_[i]);
-    removal.text = std::move(arena_);
-    if (selectedCount_ > 0) removal.selected = std::move(selected_);
-    removal.current = itemIndex_;
-    Remember(std::move(removal));
+    removal.emplace();
+    removal->records.reserve(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i) removal->records.push_back(entries_[i]);
+    removal->text = std::move(arena_);
+    if (selectedCount_ > 0) removal->selected = std::move(selected_);
+    removal->current = itemIndex_;
   }
   entries_.clear();
   selected_ = {};
@@ -237,6 +237,7 @@ void PhraseList::Clear() {
   lastParentLength_ = kNoText;
   selectedCount_ = 0;
   itemIndex_ = -1;
+  if (removal) Remember(std::move(*removal));
   ++editCount_;
   Changed();
 }
@@ -291,12 +292,20 @@ void PhraseList::RemoveMarked(const std::vector<char>& dropped, std::size_t coun
     return;
   }
   std::optional<Removal> removal;
+  bool handOver = false;
   if (undoLevels_ > 0) {
     std::vector<std::uint32_t> positions;
     positions.reserve(count);
-    for (std::size_t i = 0; i < n; ++i)
-      if (dropped[i]) positions.push_back(static_cast<std::uint32_t>(i));
-    removal = CopyOut(positions);
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!dropped[i]) continue;
+      positions.push_back(static_cast<std::uint32_t>(i));
+      bytes += entries_[i].length;
+    }
+    // A removal that leaves the arena mostly waste takes the arena along, and the phrases
+    // that stay are re-packed as they would be anyway: the removed text is not copied.
+    handOver = Wasteful(arena_.UnusedBytes() + bytes, arena_.UsedBytes());
+    removal = Take(std::move(positions), !handOver);
   }
   const bool rebuild = IsLargeShare(count, n);
   if (!rebuild) {
@@ -325,26 +334,29 @@ void PhraseList::RemoveMarked(const std::vector<char>& dropped, std::size_t coun
   selected_.resize(out);
   itemIndex_ = newItemIndex;
   if (rebuild) RebuildIndex();
+  if (handOver)
+    removal->text = RepackText();
+  else
+    CompactTextIfWasteful();
   if (removal) Remember(std::move(*removal));
-  CompactTextIfWasteful();
   ++editCount_;
   Changed();
 }
 
 void PhraseList::RebuildIndex() {
-  index_.Clear();
-  index_.Reserve(entries_.size());
-  for (std::size_t i = 0; i < entries_.size(); ++i)
-    index_.Add(static_cast<std::uint32_t>(i), entries_[i].hash);
+  index_.Rebuild(entries_.size(), [this](std::size_t i) { return entries_[i].hash; });
 }
 
-// Copies the listed text into a fresh arena once more than half of the arena is text of
-// removed phrases, so deleting never keeps more than twice the listed text. Parents'
-// text is kept again as SetOrigin keeps it: a listed item's own text where one equals it.
+// Re-packs the listed text once more than half of the arena is text of removed phrases,
+// so deleting never keeps more than twice the listed text.
 void PhraseList::CompactTextIfWasteful() {
-  const std::size_t unused = arena_.UnusedBytes();
-  if (unused < (1u << 20) || unused * 2 < arena_.UsedBytes()) return;
-  const PhraseTextArena old = std::exchange(arena_, PhraseTextArena());
+  if (Wasteful(arena_.UnusedBytes(), arena_.UsedBytes())) RepackText();
+}
+
+// Parents' text is kept again as SetOrigin keeps it: a listed item's own text where one
+// equals it.
+PhraseTextArena PhraseList::RepackText() {
+  PhraseTextArena old = std::exchange(arena_, PhraseTextArena());
   lastParentLength_ = kNoText;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     Entry& e = entries_.Mutable(i);
@@ -356,6 +368,7 @@ void PhraseList::CompactTextIfWasteful() {
     KeepParent(e, old.View(e.parent, e.parentLength));
     entries_.Mutable(i) = e;
   }
+  return old;
 }
 
 }  // namespace longtail

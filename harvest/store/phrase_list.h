@@ -50,6 +50,8 @@ class PhraseList final : public ListModel {
  public:
   class Snapshot;
   static constexpr int kDefaultUndoLevels = 10;
+  // What the kept removals may hold together before the oldest go (the last one stays).
+  static constexpr std::size_t kDefaultUndoBudget = std::size_t{256} << 20;
 
   PhraseList();
   ~PhraseList() override;
@@ -111,8 +113,9 @@ class PhraseList final : public ListModel {
   bool CanUndo() const { return !undo_.empty(); }
   // Phrases the next Undo() puts back (0: none).
   int UndoSize() const;
-  // How many removals are kept (0: none; the oldest go first).
-  void SetUndoLevels(int levels);
+  // How many removals are kept (0: none; the oldest go first), and how many bytes they
+  // may hold together: past that the oldest go too, but the last removal is always kept.
+  void SetUndoLevels(int levels, std::size_t budgetBytes = kDefaultUndoBudget);
   void ForgetRemovals();
 
   // The current (focused) item, -1 for none. Kept on the same item across deletes and
@@ -168,9 +171,16 @@ class PhraseList final : public ListModel {
   // Removes the items marked in `dropped` (`count` of them), keeping the order.
   void RemoveMarked(const std::vector<char>& dropped, std::size_t count);
   void RebuildIndex();
+  // More than half of the arena would be text of removed phrases, beyond a megabyte.
+  static bool Wasteful(std::size_t unusedBytes, std::size_t usedBytes) {
+    return unusedBytes >= (std::size_t{1} << 20) && unusedBytes * 2 >= usedBytes;
+  }
   void CompactTextIfWasteful();
-  // A removal of the records at `positions` (ascending), with copies of their text.
-  Removal CopyOut(const std::vector<std::uint32_t>& positions) const;
+  // Moves the listed text (and parents' text) into a fresh arena; returns the old one.
+  PhraseTextArena RepackText();
+  // A removal of the records at `positions` (ascending). With `copyText` their text is
+  // copied into the removal; otherwise the caller hands it the list's arena.
+  Removal Take(std::vector<std::uint32_t> positions, bool copyText) const;
   void Remember(Removal removal);
   void Restore(Removal& removal);
   void Changed() {
@@ -189,6 +199,9 @@ class PhraseList final : public ListModel {
   std::uint32_t lastParentLength_ = kNoText;
   std::vector<Removal> undo_;  // oldest first
   int undoLevels_ = kDefaultUndoLevels;
+  std::size_t undoBudget_ = kDefaultUndoBudget;
+  // Drops the oldest removals beyond the levels and the budget.
+  void TrimRemovals();
   std::function<void()> onChange_;
 };
 

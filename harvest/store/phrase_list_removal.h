@@ -25,6 +25,11 @@ class PhraseList::Removal {
     return positions.empty() ? static_cast<std::uint32_t>(record) : positions[record];
   }
   bool SelectedAt(std::size_t record) const { return !selected.empty() && selected[record]; }
+  // Heap held, about.
+  std::size_t Bytes() const {
+    return records.capacity() * sizeof(Entry) + positions.capacity() * sizeof(std::uint32_t) +
+           selected.capacity() + text.UsedBytes();
+  }
 };
 
 }  // namespace longtail

@@ -2,6 +2,7 @@
 // merges it back among the items listed now.
 
 #include <algorithm>
+#include <utility>
 
 #include "harvest/store/phrase_list.h"
 #include "harvest/store/phrase_list_removal.h"
@@ -9,29 +10,32 @@
 
 namespace longtail {
 
-PhraseList::Removal PhraseList::CopyOut(const std::vector<std::uint32_t>& positions) const {
-  std::size_t bytes = 0;
-  for (std::uint32_t at : positions) {
-    const Entry& e = entries_[at];
-    bytes += e.length + (e.parentLength == kNoText ? 0 : e.parentLength);
-  }
+PhraseList::Removal PhraseList::Take(std::vector<std::uint32_t> positions, bool copyText) const {
   Removal removal;
-  removal.text = PhraseTextArena(bytes);
-  removal.positions = positions;
+  if (copyText) {
+    std::size_t bytes = 0;
+    for (std::uint32_t at : positions) {
+      const Entry& e = entries_[at];
+      bytes += e.length + (e.parentLength == kNoText ? 0 : e.parentLength);
+    }
+    removal.text = PhraseTextArena(bytes);
+  }
   removal.records.reserve(positions.size());
   // Consecutive phrases often share a parent: its text is copied once for them.
   Place sharedFrom{}, sharedTo{};
   std::uint32_t sharedLength = kNoText;
   for (std::uint32_t at : positions) {
     Entry e = entries_[at];
-    e.place = removal.text.Add(Text(e));
-    if (e.parentLength != kNoText) {
-      if (!(e.parent == sharedFrom && e.parentLength == sharedLength)) {
-        sharedFrom = e.parent;
-        sharedLength = e.parentLength;
-        sharedTo = removal.text.Add(arena_.View(e.parent, e.parentLength));
+    if (copyText) {
+      e.place = removal.text.Add(Text(e));
+      if (e.parentLength != kNoText) {
+        if (!(e.parent == sharedFrom && e.parentLength == sharedLength)) {
+          sharedFrom = e.parent;
+          sharedLength = e.parentLength;
+          sharedTo = removal.text.Add(arena_.View(e.parent, e.parentLength));
+        }
+        e.parent = sharedTo;
       }
-      e.parent = sharedTo;
     }
     if (selected_[at]) {
       if (removal.selected.empty()) removal.selected.resize(positions.size());
@@ -41,6 +45,7 @@ PhraseList::Removal PhraseList::CopyOut(const std::vector<std::uint32_t>& positi
       removal.current = static_cast<int>(removal.records.size());
     removal.records.push_back(e);
   }
+  removal.positions = std::move(positions);
   return removal;
 }
 
@@ -48,13 +53,23 @@ void PhraseList::Remember(Removal removal) {
   if (undoLevels_ <= 0 || removal.records.empty()) return;
   removal.countAfter = Count();
   undo_.push_back(std::move(removal));
-  if (undo_.size() > static_cast<std::size_t>(undoLevels_)) undo_.erase(undo_.begin());
+  TrimRemovals();
 }
 
-void PhraseList::SetUndoLevels(int levels) {
+void PhraseList::SetUndoLevels(int levels, std::size_t budgetBytes) {
   undoLevels_ = std::max(0, levels);
-  if (undo_.size() > static_cast<std::size_t>(undoLevels_))
-    undo_.erase(undo_.begin(), undo_.end() - undoLevels_);
+  undoBudget_ = budgetBytes;
+  TrimRemovals();
+}
+
+void PhraseList::TrimRemovals() {
+  std::size_t keep = std::min(undo_.size(), static_cast<std::size_t>(undoLevels_));
+  std::size_t bytes = 0;
+  for (std::size_t n = 0; n < keep; ++n) {
+    bytes += undo_[undo_.size() - 1 - n].Bytes();
+    if (n > 0 && bytes > undoBudget_) keep = n;
+  }
+  undo_.erase(undo_.begin(), undo_.end() - static_cast<std::ptrdiff_t>(keep));
 }
 
 void PhraseList::ForgetRemovals() {
@@ -76,7 +91,6 @@ bool PhraseList::Undo() {
 void PhraseList::Restore(Removal& removal) {
   const std::size_t n = entries_.size();
   const std::size_t m = removal.records.size();
-  auto removedText = [&](const Entry& e) { return removal.text.View(e.place, e.length); };
 
   // Items added since the removal keep their place; a removed one equal to one of them
   // stays out.
@@ -89,21 +103,14 @@ void PhraseList::Restore(Removal& removal) {
       added.Add(static_cast<std::uint32_t>(i), entries_[i].hash);
     for (std::size_t j = 0; j < m; ++j) {
       const Entry& e = removal.records[j];
-      const std::string_view text = removedText(e);
+      const std::string_view text = removal.text.View(e.place, e.length);
       skip[j] = added.Contains(e.hash, [&](std::uint32_t item) {
         return EqualsIgnoringAsciiCase(Text(entries_[item]), text);
       });
     }
   }
 
-  // Into an empty list the removal's own arena comes over as it is: no text is copied.
-  const bool adopt = n == 0;
-  if (adopt) {
-    arena_ = std::move(removal.text);
-    lastParentLength_ = kNoText;
-  }
-
-  // Which records come back, where, and how many listed items go before each.
+  // Which records come back, and how many listed items go before each.
   std::vector<std::uint32_t> back;    // record numbers
   std::vector<std::uint32_t> before;  // listed items before each
   back.reserve(m);
@@ -121,27 +128,50 @@ void PhraseList::Restore(Removal& removal) {
   const std::size_t k = back.size();
   if (k == 0) return;
 
-  // Merge from the back, in place: every listed item moves up by the records before it.
-  for (std::size_t j = 0; j < k; ++j) {
-    entries_.push_back(Entry{});
-    selected_.push_back(0);
-  }
-  std::vector<std::uint32_t> placed(k);
-  std::size_t i = n;
-  for (std::size_t j = k; j-- > 0;) {
-    for (; i > before[j]; --i) {
-      const Entry moved = entries_[i - 1];
-      entries_.Mutable(i - 1 + j + 1) = moved;
-      selected_[i + j] = selected_[i - 1];
+  // The text moves the short way: when fewer phrases are listed than come back, the
+  // removal's arena becomes the list's and the listed phrases' text is added to it.
+  const bool adopt = n < k;
+  PhraseTextArena listedText;
+  if (adopt) {
+    listedText = std::exchange(arena_, std::move(removal.text));
+    lastParentLength_ = kNoText;
+    for (std::size_t i = 0; i < n; ++i) {
+      Entry& e = entries_.Mutable(i);
+      e.place = arena_.Add(listedText.View(e.place, e.length));
     }
+  }
+
+  auto comingBack = [&](std::size_t j) {
     Entry e = removal.records[back[j]];
-    if (!adopt) e.place = arena_.Add(removedText(e));
-    const std::size_t at = before[j] + j;
-    entries_.Mutable(at) = e;
+    if (!adopt) e.place = arena_.Add(removal.text.View(e.place, e.length));
     const bool selected = removal.SelectedAt(back[j]);
-    selected_[at] = selected ? 1 : 0;
     selectedCount_ += selected ? 1 : 0;
-    placed[j] = static_cast<std::uint32_t>(at);
+    return std::pair<Entry, char>(e, selected ? 1 : 0);
+  };
+  std::vector<std::uint32_t> placed(k);
+  if (k == 1) {
+    const auto [e, selected] = comingBack(0);
+    placed[0] = before[0];
+    entries_.insert(placed[0], e);
+    selected_.insert(selected_.begin() + placed[0], selected);
+  } else {
+    // Merge from the back, in place: every listed item moves up by the records before it.
+    for (std::size_t j = 0; j < k; ++j) {
+      entries_.push_back(Entry{});
+      selected_.push_back(0);
+    }
+    std::size_t i = n;
+    for (std::size_t j = k; j-- > 0;) {
+      for (; i > before[j]; --i) {
+        const Entry moved = entries_[i - 1];
+        entries_.Mutable(i + j) = moved;
+        selected_[i + j] = selected_[i - 1];
+      }
+      const auto [e, selected] = comingBack(j);
+      placed[j] = static_cast<std::uint32_t>(before[j] + j);
+      entries_.Mutable(placed[j]) = e;
+      selected_[placed[j]] = selected;
+    }
   }
 
   if (itemIndex_ >= 0)
@@ -169,14 +199,26 @@ void PhraseList::Restore(Removal& removal) {
     for (std::uint32_t at : placed) index_.Add(at, entries_[at].hash);
   }
 
-  // Parents' text is kept again in this list's arena, now that the index is whole.
-  if (!adopt) {
-    for (std::size_t j = 0; j < k; ++j) {
-      Entry e = entries_[placed[j]];
-      if (e.parentLength == kNoText) continue;
-      KeepParent(e, removal.text.View(e.parent, e.parentLength));
-      entries_.Mutable(placed[j]) = e;
+  // Parents' text is kept again in the list's arena, now that the index is whole: that of
+  // the listed phrases when their arena was left, that of those coming back otherwise.
+  auto keepParent = [&](std::size_t at, const PhraseTextArena& from) {
+    Entry e = entries_[at];
+    if (e.parentLength == kNoText) return;
+    KeepParent(e, from.View(e.parent, e.parentLength));
+    entries_.Mutable(at) = e;
+  };
+  if (adopt) {
+    std::size_t listedBytes = 0;
+    for (std::size_t at = 0, j = 0; at < total; ++at) {
+      listedBytes += entries_[at].length;
+      if (j < k && placed[j] == at)
+        ++j;
+      else
+        keepParent(at, listedText);
     }
+    arena_.CountListed(listedBytes);
+  } else {
+    for (std::uint32_t at : placed) keepParent(at, removal.text);
   }
   ++editCount_;
   Changed();

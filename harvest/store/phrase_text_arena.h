@@ -63,6 +63,11 @@ class PhraseTextArena {
   Snapshot Share() const;
   // Bytes held by phrases that are no longer listed (the caller tells which).
   void Forget(std::uint32_t length) { unusedBytes_ += length; }
+  // Counts every byte beyond `listedBytes` as no longer listed (for an arena taken over
+  // with text of its own).
+  void CountListed(std::size_t listedBytes) {
+    unusedBytes_ = usedBytes_ > listedBytes ? usedBytes_ - listedBytes : 0;
+  }
   std::size_t UnusedBytes() const { return unusedBytes_; }
   std::size_t UsedBytes() const { return usedBytes_; }
 

@@ -78,16 +78,18 @@ TEST(CliSeeds, LinesEndAtEveryLineBreakAndControlBytesNeverReachTheTerminal) {
   demo::DemoService service(demo::DemoOptions{.graphSize = 500});
   TempDir dir;
   const std::string seeds = dir.file("seeds.txt");
-  WriteText(seeds, std::string("a\0b\x1b[2Jc\r", 9) + Utf8ToCp936("音乐\rqq\r\n电影\n"));
+  WriteText(seeds,
+            std::string("a\0b\x1b[2Jc\r", 9) + Utf8ToCp936("音乐\rqq\r\n\u3000电影\u3000\n\n"));
+  // Seeds are cleaned as the window's are: trimmed, blank and repeated ones left out.
   ChildProcess p(HarvestArgs(service, {"--no-broad", "--max-phrases", "8", "--seeds", seeds,
-                                       "--seeds-encoding", "cp936"}),
+                                       "--seeds-encoding", "cp936", " QQ ", ""}),
                  "seeds_cr");
   ASSERT_EQ(p.Wait(), 0) << p.Err();
   std::vector<std::string> lines = Lines(p.Out(), "\n");
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4),
-            (std::vector<std::string>{"a b [2jc", "音乐", "qq", "电影"}));
-  EXPECT_EQ(p.Err().rfind("正在查询：a b [2jc\n", 0), 0u) << p.Err();
+            (std::vector<std::string>{"qq", "a b [2jc", "音乐", "电影"}));
+  EXPECT_EQ(p.Err().rfind("正在查询：qq\n", 0), 0u) << p.Err();
   EXPECT_EQ(p.Err().find('\x1b'), std::string::npos);
 }
 

@@ -140,7 +140,7 @@ TEST_F(HarvestRunTest, QueryListsLoweredSeedsAndAsksTheFirstOfBothServices) {
   Seeds({"QQ空间 X", "", "Abc"});
   Query();
   EXPECT_EQ(host_.statuses.front(), Querying("qq空间 x"));
-  EXPECT_EQ(List(), (Strings{"qq空间 x", "", "abc"}));
+  EXPECT_EQ(List(), (Strings{"qq空间 x", "abc"}));
   ASSERT_EQ(issued_.size(), 2u);
   EXPECT_EQ(issued_[Last(kRelated)].url, "http://w.test/s?wd=qq%BF%D5%BC%E4+x");
   const Issued& suggest = issued_[Last(kSuggest)];
@@ -151,7 +151,7 @@ TEST_F(HarvestRunTest, QueryListsLoweredSeedsAndAsksTheFirstOfBothServices) {
   EXPECT_EQ(run_.RelatedPos(), 1);
   EXPECT_TRUE(run_.Running());
   EXPECT_TRUE(run_.Proceed());
-  EXPECT_EQ(host_.resultLabel, "(3)");
+  EXPECT_EQ(host_.resultLabel, "(2)");
 }
 
 TEST_F(HarvestRunTest, QueryDuringARunIsRefusedEvenNestedInADownloadStart) {
@@ -201,12 +201,13 @@ TEST_F(HarvestRunTest, SuggestionChainAsksEveryListedPhraseOnceInOrderAndEnds) {
   EXPECT_EQ(run_.Counts(kSuggest).answered, 6);
 }
 
-TEST_F(HarvestRunTest, DuplicateAndBlankSeedsAreListedAndAskedAsTheyAre) {
-  Seeds({"a", "", "a"});
+TEST_F(HarvestRunTest, SeedsAreTrimmedAndBlankOrRepeatedOnesLeftOut) {
+  Seeds({"  Phone  ", "", "phone", "\u3000手机\u3000", " \t", "PHONE"});
   Query();
-  for (std::size_t i = 0; i < 3; ++i) Answer(i, "[]");
-  EXPECT_EQ(Asked(kSuggest), (Strings{"a", "", "a"}));
-  EXPECT_EQ(List(), (Strings{"a", "", "a"}));
+  for (std::size_t i = 0; i < 2; ++i) Answer(i, "[]");
+  EXPECT_EQ(Asked(kSuggest), (Strings{"phone", "%CA%D6%BB%FA"}));  // 手机 in code page 936
+  EXPECT_EQ(List(), (Strings{"phone", "手机"}));
+  EXPECT_EQ(run_.SeedCount(), 2);
   EXPECT_EQ(host_.LastStatus(), kFinished);
 }
 
@@ -223,10 +224,13 @@ TEST_F(HarvestRunTest, MustContainComparesWithCaseAgainstTheMemoLines) {
   Query();
   Answer(0, "[\"qq%u7A7A%u95F4\",\"QQ%u6E38%u620F\",\"xQQ\"]");
   EXPECT_EQ(List(), (Strings{"qq", "QQ游戏", "xQQ"}));
-  // Memo lines that are all empty admit nothing.
+  // A memo line counts trimmed; memo lines that are all empty admit nothing.
+  host_.memo = {"  Q\u3000"};
+  Answer(1, Suggest({"Qb", "b"}));
+  EXPECT_EQ(List().back(), "Qb");
   host_.memo = {"", ""};
-  Answer(1, Suggest({"QQa", "b"}));
-  EXPECT_EQ(List().size(), 3u);
+  Answer(2, Suggest({"QQa", "b"}));
+  EXPECT_EQ(List().size(), 4u);
 }
 
 TEST_F(HarvestRunTest, ExcludeWordsKeepCandidatesOutIgnoringAsciiCase) {
@@ -471,17 +475,16 @@ TEST_F(HarvestRunTest, EachPhraseRemembersTheSourceThatNamedItFirstItsParentAndD
 
 TEST_F(HarvestRunTest, ExpansionAsksEachSeedWithEverySuffixWithoutListingThose) {
   run_.SetExpansion("ab");
-  Seeds({"x", " ", "y"});
+  Seeds({"x", "y"});
   Query();
   for (int i = 0; i < 6; ++i) Answer(issued_.size() - 1, i == 1 ? Suggest({"found"}) : "[]");
-  EXPECT_EQ(Asked(kSuggest), (Strings{"x", "x+a", "x+b", "+", "y", "y+a", "y+b"}));
-  EXPECT_EQ(List(), (Strings{"x", " ", "y", "found"}));
-  EXPECT_EQ(ProvenanceIn(results_)(3).parent, "x");  // what "x a" finds is the seed's
-  Answer(issued_.size() - 1, "[]");
-  Answer(issued_.size() - 1, "[]");  // "found" itself is not expanded
+  EXPECT_EQ(Asked(kSuggest), (Strings{"x", "x+a", "x+b", "y", "y+a", "y+b", "found"}));
+  EXPECT_EQ(List(), (Strings{"x", "y", "found"}));
+  EXPECT_EQ(ProvenanceIn(results_)(2).parent, "x");  // what "x a" finds is the seed's
+  Answer(issued_.size() - 1, "[]");                  // "found" itself is not expanded
   EXPECT_EQ(Asked(kSuggest).back(), "found");
-  EXPECT_EQ(run_.SuggestAnswered(), 4);  // the listed phrases; expanded queries aside
-  EXPECT_EQ(run_.Counts(kSuggest).answered, 8);
+  EXPECT_EQ(run_.SuggestAnswered(), 3);  // the listed phrases; expanded queries aside
+  EXPECT_EQ(run_.Counts(kSuggest).answered, 7);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 namespace longtail {
 namespace {
 
-std::string Numbered(int i) {
-  std::string s = "p";
+std::string Numbered(int i, const char* prefix = "p") {
+  std::string s = prefix;
   s += std::to_string(i);
   return s;
 }
@@ -263,16 +263,16 @@ TEST(PhraseList, SnapshotsKeepTheirItemsThroughLaterEdits) {
     const int at = static_cast<int>(rng() % model.size());
     switch (rng() % 3) {
       case 0:
-        list.Insert(at, "i" + std::to_string(step));
-        model.insert(model.begin() + at, "i" + std::to_string(step));
+        list.Insert(at, Numbered(step, "i"));
+        model.insert(model.begin() + at, Numbered(step, "i"));
         break;
       case 1:
         list.Delete(at);
         model.erase(model.begin() + at);
         break;
       default:
-        list.Append("a" + std::to_string(step));
-        model.push_back("a" + std::to_string(step));
+        list.Append(Numbered(step, "a"));
+        model.push_back(Numbered(step, "a"));
     }
   }
   ASSERT_EQ(list.Items(), model);
@@ -285,6 +285,155 @@ TEST(PhraseList, SnapshotsKeepTheirItemsThroughLaterEdits) {
   list.RemoveIf([](const std::string& s) { return s.back() != '3'; });
   list.Clear();
   for (const auto& [snapshot, items] : taken) EXPECT_EQ(snapshot.Items(), items);
+}
+
+// Every item as text and origin, and with `marks` its selection and the current item:
+// what undo must restore.
+std::vector<std::string> Everything(const PhraseList& list, bool marks = true) {
+  std::vector<std::string> out;
+  for (int i = 0; i < list.Count(); ++i)
+    out.push_back(list.Item(i) + "|" + Described(list.Origin(i)) +
+                  (marks && list.Selected(i) ? "|s" : ""));
+  if (marks) out.push_back("current " + std::to_string(list.ItemIndex()));
+  return out;
+}
+
+// A list with repeated parents, selections and a current item.
+void FillFamily(PhraseList& list, int n, const char* prefix = "w") {
+  for (int i = 0; i < n; ++i) {
+    list.Append(Numbered(i, prefix));
+    if (i > 0)
+      list.SetOrigin(i, From(i % 3 ? "baidu" : "bing", 1 + i % 4, Numbered(i / 5, prefix).c_str()));
+    list.SetSelected(i, i % 7 == 0);
+  }
+  list.SetItemIndex(n / 2);
+}
+
+// Each kind of removal, one after the other and undone last first, gives back the list as
+// it was at each step: items, origins, selection and current item; the exact search and the
+// edit count follow. Sizes are chosen so that one, a few and most items come back.
+TEST(PhraseListUndo, EveryRemovalComesBackLastFirst) {
+  PhraseList list;
+  FillFamily(list, 400);
+  std::vector<std::vector<std::string>> states;
+  auto removing = [&](auto&& remove) {
+    states.push_back(Everything(list));
+    remove();
+  };
+  removing([&] { list.Delete(200); });  // the current item
+  removing([&] { list.DeleteSelected(); });
+  removing([&] { list.RemoveIf([](const std::string& s) { return s.back() == '3'; }); });
+  removing([&] { list.RemoveIf([](const std::string& s) { return s.size() > 2; }); });
+  const int left = list.Count();
+  removing([&] { list.Clear(); });
+  EXPECT_EQ(list.UndoSize(), left);
+  const PhraseList::Snapshot cleared = list.Share();
+  while (!states.empty()) {
+    const std::uint64_t edits = list.EditCount();
+    ASSERT_TRUE(list.Undo());
+    EXPECT_GT(list.EditCount(), edits);
+    EXPECT_EQ(Everything(list), states.back()) << states.size();
+    for (int i = 0; i < list.Count(); i += 13) EXPECT_EQ(list.IndexOfExact(list.View(i)), i);
+    EXPECT_FALSE(list.ContainsExact("w200x"));
+    states.pop_back();
+  }
+  EXPECT_FALSE(list.Undo());
+  EXPECT_EQ(cleared.Count(), 0);
+}
+
+// After a Query's clearing the run lists new phrases: undoing puts the old ones back before
+// them, and one the run found again stays where the run listed it. Removals beyond the
+// levels or the byte budget are forgotten, oldest first.
+TEST(PhraseListUndo, RemovedPhrasesComeBackBeforeThoseAddedSince) {
+  PhraseList list;
+  for (const char* p : {"a", "b", "c"}) list.Append(p);
+  list.SetOrigin(2, From("baidu", 1, "b"));
+  list.Clear();
+  list.Append("seed");
+  list.Append("B");
+  list.Undo();
+  EXPECT_EQ(list.Items(), (std::vector<std::string>{"a", "c", "seed", "B"}));
+  EXPECT_EQ(Described(list.Origin(1)), "baidu,b,1");
+  EXPECT_EQ(list.IndexOfExact("b"), 3);
+
+  PhraseList levels;
+  levels.SetUndoLevels(2);
+  for (const char* p : {"a", "b", "c", "d"}) levels.Append(p);
+  for (int i = 0; i < 3; ++i) levels.Delete(0);
+  EXPECT_TRUE(levels.Undo());
+  EXPECT_TRUE(levels.Undo());
+  EXPECT_FALSE(levels.Undo());
+  EXPECT_EQ(levels.Items(), (std::vector<std::string>{"b", "c", "d"}));
+  // Past the byte budget only the last removal is kept.
+  levels.SetUndoLevels(10, 1);
+  levels.Delete(0);
+  levels.Delete(0);
+  EXPECT_TRUE(levels.Undo());
+  EXPECT_FALSE(levels.Undo());
+  EXPECT_EQ(levels.Items(), (std::vector<std::string>{"c", "d"}));
+}
+
+// Filtering most of a large list re-packs its text (the removal takes the old arena);
+// undo still brings back every phrase with its parent, and a snapshot taken before reads
+// what it read.
+TEST(PhraseListUndo, FilterOfALargeListComesBackWhole) {
+  PhraseList list;
+  FillFamily(list, 120'000, "长尾词");
+  const std::vector<std::string> before = Everything(list);
+  const PhraseList::Snapshot shared = list.Share();
+  list.RemoveIf([](const std::string& s) { return s.back() != '7'; });
+  list.Append("later");
+  ASSERT_TRUE(list.Undo());
+  std::vector<std::string> expected = before;
+  expected.back() = "later|,-,0";
+  expected.push_back("current 60000");
+  EXPECT_EQ(Everything(list), expected);
+  EXPECT_EQ(shared.View(119'999), "长尾词119999");
+  EXPECT_EQ(list.IndexOfExact("长尾词119999"), 119'999);
+}
+
+// Random removals of every kind and size, and undos among them, on a list with repeated
+// texts in several letter cases: after each undo the items and origins are those before
+// the removal undone, and the exact search answers as the naive model does. (Selection
+// changes between removals are not undone; the test above covers selection.)
+TEST(PhraseListUndo, RandomRemovalsAndUndosAgreeWithTheStatesBefore) {
+  std::mt19937 rng(33);
+  PhraseList list;
+  list.SetUndoLevels(1000);
+  for (int i = 0; i < 600; ++i) {
+    list.Append(Numbered(static_cast<int>(rng() % 200), rng() % 2 ? "W" : "w"));
+    list.SetOrigin(i, From("baidu", i % 5, Numbered(i / 3, "w").c_str()));
+  }
+  std::vector<std::vector<std::string>> states;
+  for (int step = 0; step < 300; ++step) {
+    const int n = list.Count();
+    const unsigned op = rng() % 10;
+    if (op < 4 && !states.empty()) {
+      ASSERT_TRUE(list.Undo());
+      ASSERT_EQ(Everything(list, false), states.back()) << "step " << step;
+      states.pop_back();
+      ModelList model;
+      model.items = list.Items();
+      for (int k = 0; k < 5; ++k) {
+        const std::string probe = Numbered(static_cast<int>(rng() % 200), "w");
+        ASSERT_EQ(list.IndexOfExact(probe), model.FirstEqual(probe)) << probe;
+      }
+      continue;
+    }
+    if (n == 0) continue;
+    list.SetItemIndex(static_cast<int>(rng() % n));
+    const unsigned every = (rng() % 2) ? 2 : 30;
+    for (int i = 0; i < n; ++i) list.SetSelected(i, rng() % every == 0);
+    states.push_back(Everything(list, false));
+    if (op < 6) {
+      list.Delete(static_cast<int>(rng() % n));
+    } else if (op < 9) {
+      if (list.SelectedCount() == 0) states.pop_back();  // nothing removed, nothing kept
+      list.DeleteSelected();
+    } else {
+      list.Clear();
+    }
+  }
 }
 
 }  // namespace
