@@ -12,6 +12,7 @@
 #include "app/cli/cli_args.h"
 #include "app/cli/command_registry.h"
 #include "app/cli/harvest_files.h"
+#include "app/cli/intent_option.h"
 #include "app/cli/seeds_file.h"
 #include "app/cli/stop_signals.h"
 #include "app/cli/terminal_text.h"
@@ -50,6 +51,7 @@ struct HarvestOptions {
   std::string sessionFile;           // kept up to date while the run goes
   std::string resumeFile;            // the session this run continues
   std::optional<HarvestSession> resumed;
+  IntentChoice intent;  // --intent, --intent-file: what the written list keeps
 };
 
 class CliHost : public HarvestHost {
@@ -191,6 +193,8 @@ int ParseArgs(const std::vector<std::string>& args, HarvestOptions& o) {
       auto n = ParseNumber(*v, 1, 86400);
       if (!n && !missing) return Usage("--request-timeout needs a positive number of seconds");
       o.policy.requestTimeout = std::chrono::seconds(n.value_or(1));
+    } else if (std::optional<int> rc = ReadIntentOption(args, i, o.intent)) {
+      if (*rc) return *rc;
     } else if (a == "--") {
       for (++i; i < args.size(); ++i) o.seeds.push_back(ValidUtf8(args[i]));
     } else if (a.size() > 1 && a[0] == '-') {
@@ -215,7 +219,8 @@ int ParseArgs(const std::vector<std::string>& args, HarvestOptions& o) {
 }
 
 HarvestFiles FilesOf(const HarvestOptions& o) {
-  return {o.output, o.format, o.bom, o.sessionFile, o.resumeFile};
+  return {o.output,     o.format, o.bom, o.sessionFile, o.resumeFile, o.intent.classifier.get(),
+          o.intent.keep};
 }
 
 // The summary lines on stderr; returns whether any request was answered (or none made).
@@ -293,6 +298,7 @@ int RunHarvest(const std::vector<std::string>& args) {
     if (o.sessionFile.empty()) o.sessionFile = o.resumeFile;
   }
   if (int rc = CheckHarvestFiles(FilesOf(o))) return rc;
+  if (int rc = LoadIntentLists(o.intent, !o.output.empty() && HasColumns(o.format))) return rc;
   // A resumed session's seeds stay as its list holds them.
   if (!o.resumed) o.seeds = CleanSeeds(o.seeds);
   bool blank = true;
@@ -363,7 +369,8 @@ LONGTAIL_CLI_COMMAND(
     "[--search-host H[:P]] [--sources ID[,ID...]] [--host ID=URL] [--expand az|09] "
     "[--exclude WORD] [--max-depth N] [--session FILE] [--resume FILE] [--seeds FILE] "
     "[--seeds-encoding utf8|cp936] "
-    "[--output FILE] [--format F] [--bom] [--max-phrases N] [--max-seconds S] [--delay-ms N] "
+    "[--output FILE] [--format F] [--bom] [--intent GROUPS] [--intent-file F] "
+    "[--max-phrases N] [--max-seconds S] [--delay-ms N] "
     "[--retries N] [--backoff-ms B] [--request-timeout S] [--lang en|zh] [--quiet] [SEED...]",
     longtail::cli::RunHarvest,
     "Asks the sources about the seeds and every phrase their answers name, and\n"
@@ -397,9 +404,17 @@ LONGTAIL_CLI_COMMAND(
     "                           stdout in UTF-8, one a line\n"
     "  --format F               the --output file's format: txt (default: code page\n"
     "                           936, CR LF), utf8 (LF), utf8-bom (BOM, CR LF), csv\n"
-    "                           (phrase,source,parent,depth), jsonl, or xlsx (the\n"
-    "                           columns of csv; past 1,048,575 rows on more sheets)\n"
+    "                           (phrase,source,parent,depth,intent), jsonl, or xlsx\n"
+    "                           (the columns of csv; past 1,048,575 rows on more\n"
+    "                           sheets); intent lists the phrase's groups, e.g.\n"
+    "                           buying,question, or other\n"
     "  --bom                    start the csv file with a UTF-8 byte-order mark\n"
+    "  --intent GROUPS          write only the phrases in one of these intent groups\n"
+    "                           (question, buying, comparison, local, other; comma-\n"
+    "                           separated); the run still asks about every phrase it\n"
+    "                           finds, and a session keeps them all\n"
+    "  --intent-file F          word lists applied after the built-in ones and\n"
+    "                           ~/.config/longtail/intent.json (see classify --help)\n"
     "  --max-phrases N          press Stop once N phrases are listed\n"
     "  --max-seconds S          press Stop after S seconds\n"
     "  --delay-ms N             least time between two requests to one source,\n"

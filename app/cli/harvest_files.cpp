@@ -54,6 +54,17 @@ std::optional<std::string> TargetProblem(const std::string& option, const std::s
   return std::nullopt;
 }
 
+// "question,buying": the groups of the set, in IntentGroup order.
+std::string GroupNames(IntentGroups groups) {
+  std::string names;
+  for (std::size_t g = 0; g < kIntentGroupCount; ++g) {
+    if (!groups.has(static_cast<IntentGroup>(g))) continue;
+    if (!names.empty()) names += ',';
+    names += IntentGroupName(static_cast<IntentGroup>(g));
+  }
+  return names;
+}
+
 }  // namespace
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -112,21 +123,36 @@ int ReadResumedSession(const std::string& path, HarvestSession& session, PhraseL
 
 int WriteHarvestResults(const HarvestFiles& files, const PhraseList& results) {
   std::string error;
+  std::size_t written = 0;
+  const IntentClassifier& intent = files.intent ? *files.intent : IntentClassifier::BuiltIn();
+  int failure = 0;
   if (!files.output.empty()) {
     ResultFileOptions options;
     options.byteOrderMark = files.byteOrderMark;
-    if (WriteResultFile(files.output, files.format, RowsIn(results), error, options)) return 0;
-    std::fprintf(stderr, "harvest: %s\n", TerminalSafe(error).c_str());
+    options.intent = &intent;
+    options.keep = files.keep.value_or(IntentGroups::All());
+    options.rowsWritten = &written;
+    if (!WriteResultFile(files.output, files.format, RowsIn(results), error, options)) {
+      std::fprintf(stderr, "harvest: %s\n", TerminalSafe(error).c_str());
+      return 1;
+    }
+  } else {
+    for (int i = 0; i < results.Count() && failure == 0; ++i) {
+      const std::string_view phrase = results.View(i);
+      if (files.keep && !intent.Classify(phrase).matches(*files.keep)) continue;
+      if (!WriteLine(stdout, TerminalSafe(phrase))) failure = errno ? errno : EIO;
+      ++written;
+    }
+    if (failure == 0 && std::fflush(stdout) != 0) failure = errno ? errno : EIO;
+  }
+  if (failure != 0) {
+    std::fprintf(stderr, "harvest: cannot write the list to stdout: %s\n", std::strerror(failure));
     return 1;
   }
-  int failure = 0;
-  for (int i = 0; i < results.Count() && failure == 0; ++i)
-    if (!WriteLine(stdout, TerminalSafe(results.View(i)))) failure = errno;
-  if (failure == 0 && std::fflush(stdout) != 0) failure = errno;
-  if (failure == 0) return 0;
-  std::fprintf(stderr, "harvest: cannot write the list to stdout: %s\n",
-               std::strerror(failure ? failure : EIO));
-  return 1;
+  if (files.keep)
+    std::fprintf(stderr, "intent: groups=%s written=%zu\n", GroupNames(*files.keep).c_str(),
+                 written);
+  return 0;
 }
 
 KeptSession::KeptSession(const std::string& path) : keeper_(path) {

@@ -6,11 +6,13 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "harvest/files/result_format.h"
 #include "harvest/files/session_file.h"
 #include "harvest/files/session_keeper.h"
+#include "harvest/intent/intent_classifier.h"
 #include "harvest/store/phrase_list.h"
 
 namespace longtail::cli {
@@ -21,6 +23,10 @@ struct HarvestFiles {
   bool byteOrderMark = false;  // csv only
   std::string session;         // kept while the run goes; empty: none
   std::string resume;          // the session the run continues; empty: none
+  // The lists the intent column and `keep` are found by; null: the built-in lists.
+  const IntentClassifier* intent = nullptr;
+  // Only phrases in these groups are written (to --output or stdout); none: all.
+  std::optional<IntentGroups> keep;
 };
 
 // Before the run: the output and the session are files in folders that exist and take new
@@ -36,8 +42,9 @@ bool SameFile(const std::string& a, const std::string& b);
 int ReadResumedSession(const std::string& path, HarvestSession& session, PhraseList& list,
                        SessionTail& tail);
 
-// The list to --output in its format, or to stdout in UTF-8, one phrase a line. 0, or 1
-// after saying why.
+// The list to --output in its format, or to stdout in UTF-8, one phrase a line; with a
+// choice of intent groups only their phrases, saying on stderr how many were written. 0,
+// or 1 after saying why.
 int WriteHarvestResults(const HarvestFiles& files, const PhraseList& results);
 
 // The session the run keeps: written at once when the run starts, then every few seconds

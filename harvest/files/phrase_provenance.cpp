@@ -6,8 +6,11 @@ namespace {
 template <typename List>
 ResultRow RowAt(const List& list, int index) {
   const PhraseOrigin origin = list.Origin(index);
-  return ResultRow{list.View(index), origin.source.Id(), origin.parent.value_or(std::string_view()),
-                   origin.depth};
+  return ResultRow{list.View(index),
+                   origin.source.Id(),
+                   origin.parent.value_or(std::string_view()),
+                   origin.depth,
+                   {}};
 }
 
 template <typename List>

@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "harvest/files/result_format.h"
+#include "harvest/intent/intent_group.h"
 
 namespace longtail {
+
+class IntentClassifier;
 
 // Where a listed phrase came from. Empty texts and depth 0 when nothing is known.
 struct PhraseProvenance {
@@ -31,6 +34,7 @@ struct ResultRow {
   std::string_view source;  // source id; empty when not known
   std::string_view parent;  // empty for a seed or when not known
   int depth = 0;
+  IntentLabel intent;  // set by the writer, from the phrase, as the row is written
 };
 
 // The rows a result file is written from, asked for in order, each once.
@@ -70,10 +74,17 @@ struct ResultFileOptions {
   bool byteOrderMark = false;
   // xlsx only: data rows per worksheet; a longer list continues on further sheets.
   std::size_t rowsPerSheet = kXlsxRowsPerSheet;
+  // The lists the intent column is found by (and `keep` judged by); null: the built-in
+  // lists. Must outlive the write.
+  const IntentClassifier* intent = nullptr;
+  // Only the rows of phrases in one of these groups are written, in any format.
+  IntentGroups keep = IntentGroups::All();
+  // When set, receives the number of rows written (those kept).
+  std::size_t* rowsWritten = nullptr;
 };
 
-// Writes the rows to `path`, atomically: a failed write keeps the previous file and sets
-// `error` to `Cannot create file "<path>". <reason>`.
+// Writes the rows to `path` (those `options.keep` keeps), atomically: a failed write keeps the
+// previous file and sets `error` to `Cannot create file "<path>". <reason>`.
 bool WriteResultFile(const std::string& path, ResultFormat format, const ResultRows& rows,
                      std::string& error, const ResultFileOptions& options = {});
 bool WriteResultFile(const std::string& path, ResultFormat format,

@@ -13,6 +13,11 @@ const std::vector<ResultFormatInfo>& ResultFormats() {
   return formats;
 }
 
+bool HasColumns(ResultFormat format) {
+  return format == ResultFormat::Csv || format == ResultFormat::JsonLines ||
+         format == ResultFormat::Xlsx;
+}
+
 const ResultFormatInfo& InfoOf(ResultFormat format) {
   for (const ResultFormatInfo& info : ResultFormats())
     if (info.format == format) return info;

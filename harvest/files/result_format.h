@@ -24,6 +24,10 @@ struct ResultFormatInfo {
   const char* extension;  // with the dot, lower case
 };
 
+// Whether the format has columns (csv, jsonl, xlsx): the provenance and intent of each
+// phrase beside it. The others hold the phrases alone.
+bool HasColumns(ResultFormat format);
+
 // Every format, the keyword list first (the default).
 const std::vector<ResultFormatInfo>& ResultFormats();
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "harvest/files/atomic_file.h"
+#include "harvest/files/result_intent.h"
 #include "text/cp936.h"
 
 namespace longtail {
@@ -113,33 +114,41 @@ class Workbook {
 }  // namespace
 
 bool WriteXlsxFile(const std::string& path, const ResultRows& rows, std::string& error,
-                   std::size_t rowsPerSheet) {
-  rowsPerSheet = std::clamp<std::size_t>(rowsPerSheet, 1, kXlsxRowsPerSheet);
+                   const ResultFileOptions& options) {
+  const std::size_t rowsPerSheet =
+      std::clamp<std::size_t>(options.rowsPerSheet, 1, kXlsxRowsPerSheet);
+  const RowIntent intent(ResultFormat::Xlsx, options);
+  std::size_t written = 0;
   AtomicFileWriter file;
   if (!file.Open(path, error)) return false;
   file.HandOver();
-  bool written;
+  bool ok;
   std::string why;
   {
     // The library's own temporary files go beside the target: a temporary folder held in
     // memory would take the memory its constant-memory mode saves.
     Workbook book(file.TemporaryPath(), FolderOfPath(path));
-    written = book.Opened();
-    for (std::size_t i = 0, sheet = 0; written && i < rows.Count(); ++i) {
-      if (i % rowsPerSheet == 0) written = book.AddSheet(++sheet);
-      written = written && book.WriteRow(rows.At(i));
+    ok = book.Opened();
+    for (std::size_t i = 0, sheet = 0; ok && i < rows.Count(); ++i) {
+      ResultRow row = rows.At(i);
+      if (!intent.Keep(row)) continue;
+      if (written % rowsPerSheet == 0) ok = book.AddSheet(++sheet);
+      ok = ok && book.WriteRow(row);
+      ++written;
     }
-    if (written && rows.Count() == 0) written = book.AddSheet(1);
-    written = written && book.Close();
+    if (ok && written == 0) ok = book.AddSheet(1);
+    ok = ok && book.Close();
     why = book.Why();
   }
-  if (!written) {
+  if (!ok) {
     file.Abandon();
     error = "Cannot create file \"" + path + "\". " +
             (why.empty() ? std::string("The workbook could not be started.") : why);
     return false;
   }
-  return file.Commit(error);
+  if (!file.Commit(error)) return false;
+  if (options.rowsWritten) *options.rowsWritten = written;
+  return true;
 }
 
 }  // namespace longtail

@@ -12,8 +12,9 @@
 namespace longtail {
 
 // Writes the workbook to `path` atomically (a temporary file beside it, then renamed);
-// on failure the previous file is untouched and `error` says why.
+// on failure the previous file is untouched and `error` says why. The options' rows per
+// sheet, intent lists and kept groups apply.
 bool WriteXlsxFile(const std::string& path, const ResultRows& rows, std::string& error,
-                   std::size_t rowsPerSheet = kXlsxRowsPerSheet);
+                   const ResultFileOptions& options = {});
 
 }  // namespace longtail

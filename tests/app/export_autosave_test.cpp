@@ -64,8 +64,9 @@ TEST_F(ExportFixture, TheChosenTypeDecidesTheFormatAndATypedExtensionOfAnotherWi
   const std::vector<std::string> phrases = {"长尾", "=1+1"};
   dialog.FilterIndex = 4;  // CSV, with a byte-order mark for spreadsheet programs
   ASSERT_TRUE(ExportTyping(dialog, QStringLiteral("rows"), phrases, errors));
-  EXPECT_EQ(ReadAll(dir.file("rows.csv")),
-            "\xEF\xBB\xBFphrase,source,parent,depth\r\n长尾,,,0\r\n'=1+1,,,0\r\n");
+  EXPECT_EQ(
+      ReadAll(dir.file("rows.csv")),
+      "\xEF\xBB\xBFphrase,source,parent,depth,intent\r\n长尾,,,0,other\r\n'=1+1,,,0,other\r\n");
   dialog.FilterIndex = 6;  // Excel
   ASSERT_TRUE(ExportTyping(dialog, QStringLiteral("rows"), phrases, errors));
   EXPECT_EQ(ReadAll(dir.file("rows.xlsx")).substr(0, 2), "PK");

@@ -87,8 +87,8 @@ TEST(MainWindowDialogs, ExportButtonWritesTheExportListThroughTheSkinnedSaveDial
   QFile rows(dir.filePath(QStringLiteral("rows.csv")));
   ASSERT_TRUE(rows.open(QIODevice::ReadOnly));
   EXPECT_EQ(rows.readAll(),
-            QByteArray(
-                "\xEF\xBB\xBFphrase,source,parent,depth\r\nlong tail,baidu,long,1\r\nkeyword,,,0\r\n"));
+            QByteArray("\xEF\xBB\xBFphrase,source,parent,depth,intent\r\nlong tail,baidu,long,1,"
+                       "other\r\nkeyword,,,0,other\r\n"));
 }
 
 TEST(MainWindowDialogs, BrowseButtonPutsTheChosenFolderIntoTheAutoSaveField) {

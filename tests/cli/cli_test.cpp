@@ -121,29 +121,65 @@ TEST_F(CliHarvest, MaxPhrasesPressesStopAndTheStopCompletes) {
   EXPECT_LT(lines, 400u);
 }
 
-TEST_F(CliHarvest, FormatCsvWritesTheSameListAsRowsWithAHeader) {
+// Whether the last field of a csv row, its intent groups, names `group`.
+bool InGroup(std::string_view row, std::string_view group) {
+  std::string_view groups = row.substr(row.rfind(',') + 1);
+  if (row.ends_with('"')) {
+    const std::size_t open = row.rfind(",\"", row.size() - 2) + 2;
+    groups = row.substr(open, row.size() - 1 - open);
+  }
+  for (std::size_t start = 0; start <= groups.size();) {
+    const std::size_t end = std::min(groups.find(',', start), groups.size());
+    if (groups.substr(start, end - start) == group) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+TEST_F(CliHarvest, FormatCsvWritesTheSameListAsRowsWithAHeaderAndIntentChoosesRows) {
   std::string out = TempPath("cli_harvest_out.csv");
+  std::string buying = TempPath("cli_harvest_buying.csv");
   ChildProcess csv(Args({"--no-broad", "--quiet", "--format", "csv", "--output", out, "手机"}),
                    "harvest_csv");
   ChildProcess plain(Args({"--no-broad", "--quiet", "--format", "csv", "手机"}), "harvest_plain");
+  ChildProcess chosen(Args({"--no-broad", "--quiet", "--format", "csv", "--output", buying,
+                            "--intent", "buying", "手机"}),
+                      "harvest_intent");
+  ChildProcess chosenPlain(Args({"--no-broad", "--quiet", "--intent=购买", "手机"}),
+                           "harvest_intent_plain");
   ASSERT_EQ(csv.Wait(), 0) << csv.Err();
   ASSERT_EQ(plain.Wait(), 0) << plain.Err();
+  ASSERT_EQ(chosen.Wait(), 0) << chosen.Err();
+  ASSERT_EQ(chosenPlain.Wait(), 0) << chosenPlain.Err();
   std::vector<std::string> rows = Lines(ReadFile(out), "\r\n");
   ASSERT_FALSE(rows.empty());
-  EXPECT_EQ(rows[0], "phrase,source,parent,depth");
+  EXPECT_EQ(rows[0], "phrase,source,parent,depth,intent");
   rows.erase(rows.begin());
+  // The rows holding buying are those --intent buying writes, as they are.
+  std::vector<std::string> buyingRows = {"phrase,source,parent,depth,intent"};
+  for (const std::string& row : rows)
+    if (InGroup(row, "buying")) buyingRows.push_back(row);
+  EXPECT_GT(buyingRows.size(), 20u);
+  EXPECT_LT(buyingRows.size(), rows.size() / 2);
+  EXPECT_EQ(Lines(ReadFile(buying), "\r\n"), buyingRows);
+  EXPECT_NE(chosen.Err().find(
+                "intent: groups=buying written=" + std::to_string(buyingRows.size() - 1) + "\n"),
+            std::string::npos)
+      << chosen.Err();
   // The seed has no provenance; every other phrase came from the suggestion source.
-  ASSERT_TRUE(rows[0].ends_with(",,,0")) << rows[0];
-  rows[0].resize(rows[0].size() - 4);
-  for (std::size_t i = 1; i < rows.size(); ++i) {
-    const std::size_t at = rows[i].find(",soso,");
+  ASSERT_TRUE(rows[0].starts_with("手机,,,0,")) << rows[0];
+  std::vector<std::string> buyingPhrases;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::size_t at = rows[i].find(i == 0 ? ",,,0," : ",soso,");
     ASSERT_NE(at, std::string::npos) << rows[i];
+    if (InGroup(rows[i], "buying")) buyingPhrases.push_back(rows[i].substr(0, at));
     rows[i].resize(at);
   }
   // Without --output the phrases stay UTF-8 lines whatever the format.
   EXPECT_EQ(rows, Lines(plain.Out(), "\n"));
   EXPECT_EQ(rows.at(0), "手机");
   EXPECT_GT(rows.size(), 500u);
+  EXPECT_EQ(buyingPhrases, Lines(chosenPlain.Out(), "\n"));
 }
 
 TEST_F(CliHarvest, UsageAndIoErrors) {
@@ -155,12 +191,22 @@ TEST_F(CliHarvest, UsageAndIoErrors) {
                                        {"x", "--output"},
                                        {"--format", "xls", "x"},
                                        {"--bom", "x"},
+                                       {"--intent", "question,bogus", "x"},
+                                       {"x", "--intent"},
                                        {"x", "--format"}}) {
     ChildProcess p(Args(bad), "usage");
     EXPECT_EQ(p.Wait(), 2) << (bad.empty() ? "" : bad[0]);
   }
   ChildProcess noSeeds(Args({"--seeds", TempPath("does/not/exist.txt")}), "noseeds");
   EXPECT_EQ(noSeeds.Wait(), 1);
+  // Faulty word lists are refused before anything is asked.
+  testing::WriteText(TempPath("bad_intent.json"), "{\"question\": [\"how\",]}");
+  ChildProcess badLists(Args({"--intent-file", TempPath("bad_intent.json"), "--format", "csv",
+                              "--output", TempPath("unwritten.csv"), "x"}),
+                        "badlists");
+  EXPECT_EQ(badLists.Wait(), 2);
+  EXPECT_NE(badLists.Err().find("bad_intent.json line 1"), std::string::npos) << badLists.Err();
+  EXPECT_EQ(badLists.Err().find("source soso"), std::string::npos) << badLists.Err();
   // A folder that is not there is found before the run, not after it.
   ChildProcess noOut(
       Args({"--no-broad", "--max-phrases", "3", "--output", TempPath("no/such/dir/out.txt"), "x"}),

@@ -7,6 +7,7 @@
 
 #include "file_size_limit.h"
 #include "harvest/files/keyword_file.h"
+#include "harvest/intent/intent_classifier.h"
 #include "support/temp_dir.h"
 #include "test_text.h"
 
@@ -33,7 +34,7 @@ TEST(ResultFile, TextFormatsConvertAtTheWriterAndAnEmptyListIsEmpty) {
   EXPECT_EQ(ResultFileBytes(ResultFormat::Utf8Lines, {}), "");
   EXPECT_EQ(ResultFileBytes(ResultFormat::Utf8BomCrLf, {}), "\xEF\xBB\xBF");
   EXPECT_EQ(ResultFileBytes(ResultFormat::JsonLines, {}), "");
-  EXPECT_EQ(ResultFileBytes(ResultFormat::Csv, {}), "phrase,source,parent,depth\r\n");
+  EXPECT_EQ(ResultFileBytes(ResultFormat::Csv, {}), "phrase,source,parent,depth,intent\r\n");
 }
 
 TEST(ResultFile, CsvQuotesWhatNeedsItAndDefusesFormulas) {
@@ -42,23 +43,25 @@ TEST(ResultFile, CsvQuotesWhatNeedsItAndDefusesFormulas) {
   phrases.push_back("@cmd");
   phrases.push_back("-1,5");
   phrases.push_back("\tpad");
+  phrases.push_back("iphone多少钱");
   const ProvenanceOf provenance = [](std::size_t index) {
     if (index == 1) return PhraseProvenance{"soso", "关键词", 2};
     if (index == 2) return PhraseProvenance{"baidu-related", "=evil", 1};
     return PhraseProvenance{};
   };
   EXPECT_EQ(ResultFileBytes(ResultFormat::Csv, phrases, provenance),
-            "phrase,source,parent,depth\r\n"
-            "长尾词,,,0\r\n"
-            "\"a,b\",soso,关键词,2\r\n"
-            "\"say \"\"hi\"\"\",baidu-related,'=evil,1\r\n"
-            "'=SUM(A1),,,0\r\n"
-            "'+86 手机,,,0\r\n"
-            "x-y,,,0\r\n"
-            "\"two\nlines\",,,0\r\n"
-            "'@cmd,,,0\r\n"
-            "\"'-1,5\",,,0\r\n"
-            "'\tpad,,,0\r\n");
+            "phrase,source,parent,depth,intent\r\n"
+            "长尾词,,,0,other\r\n"
+            "\"a,b\",soso,关键词,2,other\r\n"
+            "\"say \"\"hi\"\"\",baidu-related,'=evil,1,other\r\n"
+            "'=SUM(A1),,,0,other\r\n"
+            "'+86 手机,,,0,other\r\n"
+            "x-y,,,0,other\r\n"
+            "\"two\nlines\",,,0,other\r\n"
+            "'@cmd,,,0,other\r\n"
+            "\"'-1,5\",,,0,other\r\n"
+            "'\tpad,,,0,other\r\n"
+            "iphone多少钱,,,0,\"buying,question\"\r\n");
 }
 
 TEST(ResultFile, JsonLinesHoldOneObjectALineWithTheSameKeys) {
@@ -72,9 +75,10 @@ TEST(ResultFile, JsonLinesHoldOneObjectALineWithTheSameKeys) {
     ASSERT_LT(index, kAwkward.size());
     const nlohmann::json object = nlohmann::json::parse(line);
     EXPECT_EQ(object["phrase"], kAwkward[index]);
-    EXPECT_EQ(object.size(), 4u);
+    EXPECT_EQ(object.size(), 5u);
     if (index == 2) {
-      EXPECT_EQ(line, R"({"phrase":"say \"hi\"","source":"soso","parent":"长尾词","depth":3})");
+      EXPECT_EQ(line, R"({"phrase":"say \"hi\"","source":"soso","parent":"长尾词","depth":3,)"
+                      R"("intent":"other"})");
     } else {
       EXPECT_EQ(object["source"], "");
       EXPECT_EQ(object["parent"], "");
@@ -88,7 +92,8 @@ TEST(ResultFile, JsonLinesEscapeControlCharactersAndMendMalformedText) {
   const std::string line =
       ResultFileBytes(ResultFormat::JsonLines, {std::string("a\x01\tb\\\xFF")});
   EXPECT_EQ(line,
-            "{\"phrase\":\"a\\u0001\\tb\\\\?\",\"source\":\"\",\"parent\":\"\",\"depth\":0}\n");
+            "{\"phrase\":\"a\\u0001\\tb\\\\?\",\"source\":\"\",\"parent\":\"\",\"depth\":0,"
+            "\"intent\":\"other\"}\n");
   EXPECT_EQ(nlohmann::json::parse(line)["phrase"], "a\x01\tb\\?");
   // A surrogate, a sequence cut short: every byte that is not UTF-8 is mended.
   std::istringstream lines(
@@ -104,7 +109,44 @@ TEST(ResultFile, CsvTakesAByteOrderMarkWhenAsked) {
   ResultFileOptions bom;
   bom.byteOrderMark = true;
   EXPECT_EQ(ResultFileBytes(ResultFormat::Csv, {"长尾"}, {}, bom),
-            "\xEF\xBB\xBFphrase,source,parent,depth\r\n长尾,,,0\r\n");
+            "\xEF\xBB\xBFphrase,source,parent,depth,intent\r\n长尾,,,0,other\r\n");
+}
+
+TEST(ResultFile, IntentGroupsChooseTheRowsOfEveryFormatByTheListsInUse) {
+  const std::vector<std::string> phrases = {"iphone多少钱", "how to order pizza", "order pizza",
+                                            "北京附近哪里买手机", "长尾词"};
+  ResultFileOptions options;
+  options.keep = IntentGroups::Of(IntentGroup::Question);
+  EXPECT_EQ(ResultFileBytes(ResultFormat::Utf8Lines, phrases, {}, options),
+            "iphone多少钱\nhow to order pizza\n北京附近哪里买手机\n");
+  options.keep = IntentGroups::Of(IntentGroup::Other);  // "or" is no word of "order"
+  EXPECT_EQ(ResultFileBytes(ResultFormat::Utf8Lines, phrases, {}, options),
+            "order pizza\n长尾词\n");
+
+  // The lists given (a user's file) decide the column and the choice alike.
+  IntentWords words = BuiltInIntentWords();
+  std::string error;
+  ASSERT_TRUE(ApplyIntentFile(R"({"buying": {"add": ["pizza"]}})", "mine.json", words, error));
+  const IntentClassifier mine(words);
+  options.intent = &mine;
+  options.keep = IntentGroups::Of(IntentGroup::Buying);
+  EXPECT_EQ(ResultFileBytes(ResultFormat::Csv, {"how to order pizza", "长尾词"}, {}, options),
+            "phrase,source,parent,depth,intent\r\n"
+            "how to order pizza,,,0,\"question,buying\"\r\n");
+
+  TempDir dir;
+  std::size_t written = 99;
+  options.rowsWritten = &written;
+  options.keep = IntentGroups::Of(IntentGroup::Local);
+  ASSERT_TRUE(
+      WriteResultFile(dir.file("l.xlsx"), ResultFormat::Xlsx, RowsOf(phrases), error, options))
+      << error;
+  EXPECT_EQ(written, 1u);
+  options.keep = IntentGroups::Of(IntentGroup::Comparison);
+  ASSERT_TRUE(
+      WriteResultFile(dir.file("c.csv"), ResultFormat::Csv, RowsOf(phrases), error, options));
+  EXPECT_EQ(written, 0u);
+  EXPECT_EQ(ReadAll(dir.file("c.csv")), "phrase,source,parent,depth,intent\r\n");
 }
 
 TEST(ResultFile, XlsxGoesOnOnMoreSheetsPastTheRowsOneSheetTakes) {
