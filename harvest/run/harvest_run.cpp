@@ -194,6 +194,41 @@ std::vector<const Source*> HarvestRun::ChainSources() const {
   return sources;
 }
 
+std::vector<ChainStatus> HarvestRun::ChainStatuses(Clock::time_point now) const {
+  std::vector<ChainStatus> statuses;
+  statuses.reserve(chains_.size());
+  for (const auto& chain : chains_) {
+    ChainStatus& status = statuses.emplace_back();
+    status.source = chain->source;
+    status.activity = ActivityOf(*chain);
+    if (chain->state == ChainState::Waiting) {
+      status.until = chain->waitUntil;
+      status.reason = chain->waitReason;
+    }
+    status.counts = chain->counts;
+    status.found = chain->found;
+    status.requestsLastMinute = chain->rate.LastMinute(now);
+  }
+  return statuses;
+}
+
+ChainActivity HarvestRun::ActivityOf(const Chain& chain) const {
+  switch (chain.state) {
+    case ChainState::InFlight:
+      return ChainActivity::Asking;
+    case ChainState::Waiting:
+      return chain.waitKind;
+    case ChainState::Idle:
+      break;
+  }
+  if (!chain.started) return ChainActivity::Idle;
+  if (!TakesPart(chain)) return ChainActivity::Closed;
+  // An idle chain of a run going on has caught up with the list.
+  if (running_ && proceed_) return ChainActivity::Done;
+  const bool left = chain.again || !chain.expansions.empty() || chain.pos < results_.Count();
+  return left ? ChainActivity::Closed : ChainActivity::Done;
+}
+
 int HarvestRun::OutstandingRequests() const {
   int n = 0;
   for (const auto& chain : chains_) n += chain->state == ChainState::InFlight ? 1 : 0;
@@ -251,6 +286,9 @@ void HarvestRun::StartChains(const std::vector<ChainPosition>& positions) {
     chain->expansions.clear();
     chain->again = false;
     chain->retriesUsed = chain->blockedRounds = 0;
+    chain->started = true;
+    chain->found = 0;
+    chain->rate.Clear();
   }
   host_.SetResultCountLabel(CountLabel(results_.Count()));
   proceed_ = true;
@@ -305,6 +343,7 @@ void HarvestRun::ScheduleNext(Chain& chain, milliseconds atLeast) {
     wait = std::max(wait, left);
   }
   chain.state = ChainState::Waiting;
+  chain.waitUntil = Clock::now() + std::max(wait, milliseconds(0));
   chain.wait->startOnce(std::max(wait, milliseconds(0)));
 }
 
@@ -362,6 +401,9 @@ void HarvestRun::Issue(Chain& chain) {
   chain.request->URL = endpoints_.UrlFor(*chain.source, chain.phrase);
   chain.state = ChainState::InFlight;
   chain.lastStart = Clock::now();
+  chain.rate.Count(*chain.lastStart);
+  chain.waitKind = ChainActivity::Waiting;  // until a failure or a block says otherwise
+  chain.waitReason = OutcomeReason::None;
   ++chain.counts.asked;
   ShowStatus(status::Querying() + chain.phrase);
   // The one place where events run nested: starting a download lets the GUI thread's
@@ -377,6 +419,7 @@ void HarvestRun::Completed(Chain& chain, bool delivered, const std::string& body
   if (chain.state != ChainState::InFlight) return;
   chain.state = ChainState::Idle;
   const ResponseFacts facts = FactsOf(*chain.request, delivered);
+  const std::int32_t listed = results_.Count();
   OutcomeVerdict verdict;
   try {
     std::optional<OutcomeVerdict> judged = JudgeTransport(facts);
@@ -388,6 +431,7 @@ void HarvestRun::Completed(Chain& chain, bool delivered, const std::string& body
   switch (verdict.outcome) {
     case RequestOutcome::Answered:
       ++chain.counts.answered;
+      chain.found += results_.Count() - listed;
       chain.blockedRounds = 0;
       PhraseFinished(chain, true);
       WakeIdleChains();  // a chain that had run out asks the new phrases too
@@ -460,6 +504,8 @@ void HarvestRun::RetryOrGiveUp(Chain& chain, const OutcomeVerdict& verdict,
   const milliseconds wait =
       HonouringRetryAfter(Doubled(policy.backoff, chain.retriesUsed - 1), facts);
   chain.again = true;
+  chain.waitKind = ChainActivity::Retrying;
+  chain.waitReason = verdict.reason;
   ShowStatus(status::Retrying(chain.source->displayName, wait, chain.retriesUsed,
                               OutcomeReasonText(verdict.reason)));
   ScheduleNext(chain, wait);
@@ -472,6 +518,8 @@ void HarvestRun::PauseBlocked(Chain& chain, const OutcomeVerdict& verdict,
       HonouringRetryAfter(Doubled(host_.Policy().backoff, chain.blockedRounds), facts);
   ++chain.blockedRounds;
   chain.again = true;
+  chain.waitKind = ChainActivity::Paused;
+  chain.waitReason = verdict.reason;
   ShowStatus(status::Paused(chain.source->displayName, wait, OutcomeReasonText(verdict.reason)));
   ScheduleNext(chain, wait);
 }

@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "harvest/run/chain_status.h"
 #include "harvest/run/request_outcome.h"
 #include "harvest/sources/source.h"
 #include "harvest/store/phrase_list.h"
@@ -125,6 +126,19 @@ struct ChainCounts {
   int blocked = 0;
 };
 
+// One chain as a status display shows it.
+struct ChainStatus {
+  const Source* source = nullptr;
+  ChainActivity activity = ChainActivity::Idle;
+  // Waiting, Retrying, Paused: when the next request is due.
+  std::chrono::steady_clock::time_point until;
+  // Retrying, Paused: why the last request did not count (Verification, TooMany, …).
+  OutcomeReason reason = OutcomeReason::None;
+  ChainCounts counts;
+  std::int32_t found = 0;      // phrases this chain's answers listed first
+  int requestsLastMinute = 0;  // requests it started in the minute up to the reading
+};
+
 // Where a chain stands in the result list: every phrase before `next` has been asked and
 // finished (answered, or failed after its retries); a resumed run asks from `next` on.
 struct ChainPosition {
@@ -183,6 +197,10 @@ class HarvestRun {
   const ChainCounts& Counts(std::string_view id) const;
   // The sources the run's chains ask, in order.
   std::vector<const Source*> ChainSources() const;
+  // Each chain's state, counts and recent requests, in chain order, as of `now`. Costs
+  // O(chains), whatever the size of the list.
+  std::vector<ChainStatus> ChainStatuses(
+      std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now()) const;
   // Requests in flight.
   int OutstandingRequests() const;
   // Download objects held: one per chain that has asked anything, however long the run.
@@ -224,6 +242,14 @@ class HarvestRun {
     std::optional<std::chrono::steady_clock::time_point> lastStart;
     std::unique_ptr<HarvestRequest> request;
     std::unique_ptr<PeriodicTimer> wait;
+    // What ChainStatuses reports: whether a run started the chain, why and until when it
+    // waits, what it listed first and when it asked.
+    bool started = false;
+    ChainActivity waitKind = ChainActivity::Waiting;  // Waiting, Retrying or Paused
+    OutcomeReason waitReason = OutcomeReason::None;
+    std::chrono::steady_clock::time_point waitUntil;
+    std::int32_t found = 0;
+    RequestRate rate;
   };
 
   // The first chain of `kind`; an idle chain of no source when the run has none.
@@ -233,6 +259,7 @@ class HarvestRun {
   static PhraseOrigin OriginFor(const Chain& chain);
   void QueueExpansions(Chain& chain);
   bool TakesPart(const Chain& chain) const;
+  ChainActivity ActivityOf(const Chain& chain) const;
   void ShowStatus(const std::string& text) { host_.ShowStatus(text); }
   // Waits what pacing (and `atLeast`) asks, then issues the chain's next request.
   void ScheduleNext(Chain& chain, std::chrono::milliseconds atLeast = {});

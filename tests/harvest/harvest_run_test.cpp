@@ -487,5 +487,69 @@ TEST_F(HarvestRunTest, ExpansionAsksEachSeedWithEverySuffixWithoutListingThose) 
   EXPECT_EQ(run_.Counts(kSuggest).answered, 7);
 }
 
+TEST_F(HarvestRunTest, ChainStatusesFollowWhatEachChainDoesWithItsCountsAndRecentRequests) {
+  using Clock = std::chrono::steady_clock;
+  auto status = [&](std::string_view id, Clock::time_point now = Clock::now()) {
+    for (const ChainStatus& s : run_.ChainStatuses(now))
+      if (s.source->id == id) return s;
+    ADD_FAILURE() << "no chain asks " << id;
+    return ChainStatus{};
+  };
+  EXPECT_EQ(status("soso").activity, ChainActivity::Idle);
+  Seeds({"a"});
+  Query();
+  EXPECT_EQ(status("soso").activity, ChainActivity::Asking);
+  EXPECT_EQ(status("baidu-related").activity, ChainActivity::Closed);  // no broad relevance
+  Answer(0, "[]");
+  const ChainStatus done = status("soso");
+  EXPECT_EQ(done.activity, ChainActivity::Done);
+  EXPECT_EQ(done.requestsLastMinute, 1);
+  EXPECT_EQ(status("soso", Clock::now() + 61s).requestsLastMinute, 0);
+
+  // Each chain in another state at once: waiting out its pacing, retrying, paused.
+  host_.broad = true;
+  host_.policy.delay = 5s;
+  host_.policy.backoff = 20s;
+  run_.SetEndpoints({"s.test", "w.test", {"soso", "baidu-related", "bing"}});
+  Seeds({"a", "b"});
+  Query();
+  const Clock::time_point asked = Clock::now();
+  Fail(LastTo(issued_, "keywords"));
+  Answer(LastTo(issued_, "w.test"), G("<html><title>百度安全验证</title></html>"));
+  Answer(LastTo(issued_, "osjson"), R"(["a",["c","d","a"]])");
+  const ChainStatus retrying = status("soso"), paused = status("baidu-related"),
+                    waiting = status("bing");
+  EXPECT_EQ(retrying.activity, ChainActivity::Retrying);
+  EXPECT_EQ(retrying.reason, OutcomeReason::Connection);
+  EXPECT_EQ(retrying.counts.failed, 1);
+  EXPECT_EQ(paused.activity, ChainActivity::Paused);
+  EXPECT_EQ(paused.reason, OutcomeReason::Verification);
+  EXPECT_EQ(paused.counts.blocked, 1);
+  for (const ChainStatus* s : {&retrying, &paused})
+    EXPECT_TRUE(s->until >= asked + 20s && s->until <= Clock::now() + 20s);
+  EXPECT_EQ(waiting.activity, ChainActivity::Waiting);
+  EXPECT_EQ(waiting.reason, OutcomeReason::None);
+  EXPECT_TRUE(waiting.until >= asked + 5s && waiting.until <= Clock::now() + 7500ms);
+  EXPECT_EQ(waiting.found, 2);  // "a" was listed already
+  EXPECT_EQ(waiting.counts.answered, 1);
+  EXPECT_EQ(waiting.requestsLastMinute, 1);  // the counts start afresh with the run
+
+  run_.Stop();
+  for (const ChainStatus& s : run_.ChainStatuses())
+    EXPECT_EQ(s.activity, ChainActivity::Closed) << s.source->id;
+}
+
+TEST(RequestRate, CountsTheRequestsOfTheLastMinuteOnly) {
+  RequestRate rate;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 3; ++i) rate.Count(start);
+  for (int i = 0; i < 2000; ++i) rate.Count(start + 30s);
+  EXPECT_EQ(rate.LastMinute(start + 30s), 2003);
+  EXPECT_EQ(rate.LastMinute(start + 61s), 2000);
+  EXPECT_EQ(rate.LastMinute(start + 3600s), 0);
+  rate.Count(start + 120s);  // the slot of "start" again, an hour of seconds later
+  EXPECT_EQ(rate.LastMinute(start + 120s), 1);
+}
+
 }  // namespace
 }  // namespace longtail
