@@ -13,6 +13,7 @@
 #include "app/cli/command_registry.h"
 #include "app/cli/harvest_files.h"
 #include "app/cli/intent_option.h"
+#include "app/cli/progress_line.h"
 #include "app/cli/seeds_file.h"
 #include "app/cli/stop_signals.h"
 #include "app/cli/terminal_text.h"
@@ -66,7 +67,7 @@ class CliHost : public HarvestHost {
   std::vector<std::string> ExcludeWords() const override { return options_.exclude; }
   int MaxDepth() const override { return options_.maxDepth; }
   void ShowStatus(const std::string& text) override {
-    if (!options_.quiet) WriteLine(stderr, TerminalSafe(text));
+    if (!options_.quiet) PrintStatusLine(TerminalSafe(text));
   }
   void SetResultCountLabel(const std::string&) override {}
   void SetExportCountLabel(const std::string&) override {}
@@ -330,9 +331,13 @@ int RunHarvest(const std::vector<std::string>& args) {
   }
   // Kept from the start, so that even a run killed early leaves something to resume.
   if (session) session->Keep(SessionOf(o, run), results);
+  std::unique_ptr<ProgressLine> progress = o.quiet ? nullptr : StderrProgressLine();
   bool interrupted = false;
   while (true) {
     loop.runOnce(50ms);
+    if (progress)
+      progress->Update(std::chrono::steady_clock::now(), results.Count(),
+                       [&] { return run.ChainStatuses(); });
     if (session && session->Due()) session->Keep(SessionOf(o, run), results);
     // A second signal: the requests in flight are cancelled when `run` goes out of scope.
     if (signals.Received() >= 2) {
@@ -347,6 +352,7 @@ int RunHarvest(const std::vector<std::string>& args) {
     // The run ends on its own, or once the stop has completed; nothing waits beyond that.
     if (!run.Running() && !run.StopPending() && run.OutstandingRequests() == 0) break;
   }
+  progress.reset();  // erased before the summary
   if (interrupted && !o.quiet)
     std::fprintf(stderr, "harvest: interrupted; the requests in flight are cancelled\n");
   const bool answered = PrintSummary(run, results);
@@ -426,7 +432,9 @@ LONGTAIL_CLI_COMMAND(
     "  --request-timeout S      end any single request after S seconds (default 60)\n"
     "  --lang en|zh             the status texts' language (default: LANG's, and\n"
     "                           Chinese when LANG names none)\n"
-    "  --quiet                  no status texts on stderr\n\n"
+    "  --quiet                  no status texts and no progress line on stderr\n\n"
+    "On a terminal, stderr keeps one live line below the status texts: the phrases\n"
+    "listed, how many a second, and each source's state (asking, waiting, paused, …).\n"
     "SIGINT, SIGTERM and SIGHUP press Stop; a second one cancels the requests in\n"
     "flight, writes what was found and exits 130. At the end stderr carries one line\n"
     "per source (asked, answered, failed, blocked) and the number of phrases.\n"

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/cli/progress_line.h"
 #include "app/cli/terminal_text.h"
 #include "harvest/files/atomic_file.h"
 #include "harvest/files/phrase_provenance.h"
@@ -159,10 +160,10 @@ KeptSession::KeptSession(const std::string& path) : keeper_(path) {
   keeper_.SetReport([path, finishing = finishing_](const std::string& error) {
     if (*finishing) return;
     if (error.empty())
-      std::fprintf(stderr, "harvest: session file %s is kept again\n", Quoted(path).c_str());
+      PrintStatusLine("harvest: session file " + Quoted(path) + " is kept again");
     else
-      std::fprintf(stderr, "harvest: %s; the run goes on and the session is tried again\n",
-                   TerminalSafe(error).c_str());
+      PrintStatusLine("harvest: " + TerminalSafe(error) +
+                      "; the run goes on and the session is tried again");
   });
 }
 
