@@ -434,7 +434,7 @@ LONGTAIL_CLI_COMMAND(
     "                           Chinese when LANG names none)\n"
     "  --quiet                  no status texts and no progress line on stderr\n\n"
     "On a terminal, stderr keeps one live line below the status texts: the phrases\n"
-    "listed, how many a second, and each source's state (asking, waiting, paused, …).\n"
+    "listed, how many a second, and each source's state (asking, waiting, paused, ...).\n"
     "SIGINT, SIGTERM and SIGHUP press Stop; a second one cancels the requests in\n"
     "flight, writes what was found and exits 130. At the end stderr carries one line\n"
     "per source (asked, answered, failed, blocked) and the number of phrases.\n"
