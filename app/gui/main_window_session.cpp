@@ -16,9 +16,9 @@
 #include "app/gui/error_notice.h"
 #include "app/gui/export_autosave.h"
 #include "app/gui/main_window.h"
+#include "app/gui/preferences.h"
 #include "app/gui/run_session.h"
 #include "app/gui/session_files.h"
-#include "app/gui/settings_store.h"
 #include "app/gui/skinned_controls.h"
 #include "app/gui/source_picker.h"
 #include "harvest/files/auto_save.h"
@@ -34,10 +34,6 @@ namespace {
 
 // How often the session is rewritten while auto-save is off.
 constexpr int kSessionPeriodMs = 5000;
-
-const QString kSessionFileKey = QStringLiteral("session/file");
-// The unreadable session files already reported, each as path, size and time of change.
-const QString kReportedKey = QStringLiteral("session/reported");
 
 QString Joined(const std::vector<std::string>& items, const QString& separator) {
   QStringList parts;
@@ -79,7 +75,7 @@ QString MainWindow::sessionBasePath() const {
 QStringList MainWindow::sessionCandidates() const {
   QStringList paths;
   if (settingsStore_) {
-    const QString remembered = settingsStore_->settings().value(kSessionFileKey).toString();
+    const QString remembered = settingsStore_->Get(prefs::kSessionFile).value_or(QString());
     if (!remembered.isEmpty() && QFileInfo::exists(remembered)) paths << remembered;
   }
   paths << ExistingSessionPaths(
@@ -121,7 +117,7 @@ void MainWindow::offerInterruptedSession() {
 // Told once per file as it stands: a file that changes is told about again.
 void MainWindow::reportUnusableSession(const QString& path, const std::string& error) {
   QStringList reported;
-  if (settingsStore_) reported = settingsStore_->settings().value(kReportedKey).toStringList();
+  if (settingsStore_) reported = settingsStore_->Get(prefs::kReportedSessions).value_or(reported);
   const QString identity = Identity(path);
   if (reported.contains(identity)) return;
   if (messages_.tell)
@@ -129,8 +125,8 @@ void MainWindow::reportUnusableSession(const QString& path, const std::string& e
                        .arg(path, QString::fromLocal8Bit(error.c_str())));
   if (!settingsStore_) return;
   reported << identity;
-  settingsStore_->settings().setValue(kReportedKey, reported);
-  settingsStore_->settings().sync();
+  settingsStore_->Put(prefs::kReportedSessions, reported);
+  settingsStore_->Sync();
 }
 
 void MainWindow::resumeSession(const QString& path, const HarvestSession& session) {
@@ -162,8 +158,8 @@ void MainWindow::startSession(const QString& path, std::vector<std::string> seed
   session_ = std::make_unique<RunSession>(path, std::move(seeds), std::move(expansion));
   // Remembered at once: a start after a crash finds the file even if the folders changed.
   if (settingsStore_) {
-    settingsStore_->settings().setValue(kSessionFileKey, path);
-    settingsStore_->settings().sync();
+    settingsStore_->Put(prefs::kSessionFile, path);
+    settingsStore_->Sync();
   }
   keepSession();
   syncSessionTimer();
@@ -202,9 +198,9 @@ void MainWindow::finishSession() {
   const QString path = session_->path;
   session_.reset();  // lets a write in progress finish first
   QFile::remove(path);
-  if (settingsStore_ && settingsStore_->settings().value(kSessionFileKey).toString() == path) {
-    settingsStore_->settings().remove(kSessionFileKey);
-    settingsStore_->settings().sync();
+  if (settingsStore_ && settingsStore_->Get(prefs::kSessionFile) == path) {
+    settingsStore_->Remove(prefs::kSessionFile);
+    settingsStore_->Sync();
   }
   syncSessionTimer();
 }

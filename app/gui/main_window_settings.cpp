@@ -9,7 +9,7 @@
 #include "app/gui/error_display.h"
 #include "app/gui/export_autosave.h"
 #include "app/gui/main_window.h"
-#include "app/gui/settings_store.h"
+#include "app/gui/preferences.h"
 #include "app/gui/source_picker.h"
 #include "app/gui/window_placement.h"
 #include "skin/controls/check_radio_box.h"
@@ -41,35 +41,31 @@ void MainWindow::buildSettings() {
   if (settings_.settingsFile.isEmpty()) return;
   settingsStore_ = std::make_unique<SettingsStore>(settings_.settingsFile);
   SettingsStore& s = *settingsStore_;
-  auto boxBinding = [&s](const char* key, lq::LqSkinCheckRadioBox* box) {
+  auto boxBinding = [&s](const Preference<bool>& preference, lq::LqSkinCheckRadioBox* box) {
     s.Bind<bool>(
-        QString::fromLatin1(key), [box] { return box->Checked(); },
+        preference, [box] { return box->Checked(); },
         [box](const bool& on) { box->SetChecked(on); });
   };
-  auto spinBinding = [&s](const QString& key, lq::LqSkinSpinEdit* edit) {
+  auto spinBinding = [&s](const Preference<int>& preference, lq::LqSkinSpinEdit* edit) {
     s.Bind<int>(
-        key, [edit] { return static_cast<int>(edit->Value()); },
+        preference, [edit] { return static_cast<int>(edit->Value()); },
         [edit](const int& v) { edit->SetValue(v); });
   };
-  auto editBinding = [&s](const char* key, lq::LqSkinEdit* edit) {
+  auto editBinding = [&s](const Preference<QString>& preference, lq::LqSkinEdit* edit) {
     s.Bind<QString>(
-        QString::fromLatin1(key), [edit] { return edit->text(); },
+        preference, [edit] { return edit->text(); },
         [edit](const QString& text) { edit->setText(text); });
   };
 
   s.Bind<QString>(
-      QStringLiteral("seeds/text"), [this] { return seedsMemo_->Text(); },
+      prefs::kSeeds, [this] { return seedsMemo_->Text(); },
       [this](const QString& text) { seedsMemo_->SetText(text); });
-  boxBinding("options/broadRelevance", broadRelevanceBox_);
-  boxBinding("options/mustContain", mustContainBox_);
-  // A delay chosen against services on this machine (the demo) is not carried over to the
-  // real services, and the other way round.
+  boxBinding(prefs::kBroadRelevance, broadRelevanceBox_);
+  boxBinding(prefs::kMustContain, mustContainBox_);
   const bool local = DefaultPacingDelay(settings_.suggestHost).count() == 0;
-  spinBinding(local ? QStringLiteral("options/localPacingDelayMs")
-                    : QStringLiteral("options/pacingDelayMs"),
-              pacingDelayEdit_);
+  spinBinding(local ? prefs::kLocalPacingDelayMs : prefs::kPacingDelayMs, pacingDelayEdit_);
   s.Bind<QString>(
-      QStringLiteral("options/sources"),
+      prefs::kSources,
       [this] {
         QStringList ids;
         for (const std::string& id : sourcePicker_->Chosen()) ids << QString::fromStdString(id);
@@ -81,27 +77,27 @@ void MainWindow::buildSettings() {
           ids.push_back(id.toStdString());
         sourcePicker_->Choose(ids);
       });
-  boxBinding("options/expandAz", expandBox_);
-  editBinding("options/excludeWords", excludeEdit_);
-  spinBinding(QStringLiteral("options/maxDepth"), maxDepthEdit_);
-  editBinding("autoSave/folder", autoSaveFolderEdit_);
-  editBinding("autoSave/fileName", autoSaveFileEdit_);
-  spinBinding(QStringLiteral("autoSave/periodSeconds"), autoSavePeriodEdit_);
+  boxBinding(prefs::kExpandAz, expandBox_);
+  editBinding(prefs::kExcludeWords, excludeEdit_);
+  spinBinding(prefs::kMaxDepth, maxDepthEdit_);
+  editBinding(prefs::kAutoSaveFolder, autoSaveFolderEdit_);
+  editBinding(prefs::kAutoSaveFileName, autoSaveFileEdit_);
+  spinBinding(prefs::kAutoSavePeriodSeconds, autoSavePeriodEdit_);
   // Read last: switching on needs the folder, which must still be there.
   s.Bind<bool>(
-      QStringLiteral("autoSave/enabled"), [this] { return autoSaveBox_->Checked(); },
+      prefs::kAutoSaveEnabled, [this] { return autoSaveBox_->Checked(); },
       [this](const bool& on) {
         if (on) switchAutoSaveOnIfFolderExists();
       });
   s.Bind<QString>(
-      QStringLiteral("export/folder"),
+      prefs::kExportFolder,
       [this] {
         const QString file = saveDialog_->FileName();
         return file.isEmpty() ? saveDialog_->InitialDir : QFileInfo(file).absolutePath();
       },
       [this](const QString& dir) { saveDialog_->InitialDir = dir; });
   s.Bind<int>(
-      QStringLiteral("export/type"), [this] { return saveDialog_->FilterIndex; },
+      prefs::kExportType, [this] { return saveDialog_->FilterIndex; },
       [this](const int& type) {
         if (type >= 1 && type <= static_cast<int>(ResultFormats().size()))
           saveDialog_->FilterIndex = type;
@@ -111,7 +107,7 @@ void MainWindow::buildSettings() {
 void MainWindow::loadSettings() {
   if (!settingsStore_) return;
   settingsStore_->Load();
-  const std::optional<WindowPlacement> placement = LoadPlacement(settingsStore_->settings());
+  const std::optional<WindowPlacement> placement = LoadPlacement(*settingsStore_);
   if (!placement) return;
   if (const std::optional<QRect> bounds = PlaceOnScreens(*placement, CurrentScreens())) {
     frame_->PositionInMonitor = lq::LqPositionInMonitor::lqpDefault;
@@ -129,7 +125,7 @@ void MainWindow::saveSettings() {
                          ? QRect(normal.left, normal.top, normal.width(), normal.height())
                          : geometry();
   if (screen()) placement.screen = screen()->name();
-  SavePlacement(settingsStore_->settings(), placement);
+  SavePlacement(*settingsStore_, placement);
   settingsStore_->Save();
 }
 
