@@ -18,9 +18,8 @@
 #include "app/gui/run_session.h"
 #include "app/gui/session_files.h"
 #include "app/gui/settings_store.h"
-#include "app/gui/skin_texts.h"
 #include "app/gui/source_picker.h"
-#include "app/gui/ui_language.h"
+#include "app/gui/window_frame.h"
 #include "harvest/run/excluded_words.h"
 #include "skin/controls/align_layout.h"
 #include "skin/controls/check_radio_box.h"
@@ -32,13 +31,8 @@
 #include "skin/controls/skin_labels.h"
 #include "skin/controls/skin_panel.h"
 #include "skin/controls/spin_edit.h"
-#include "skin/dialogs/message_dialog.h"
-#include "skin/embedded/embedded_skin.h"
-#include "skin/frame/lacquer_form.h"
-#include "skin/frame/menu_frame_link.h"
 #include "skin/frame/menu_item.h"
 #include "skin/frame/popup_menu.h"
-#include "skin/qt/fonts.h"
 
 namespace longtail {
 
@@ -61,10 +55,10 @@ MainWindow::MainWindow(MainWindowSettings settings, QWidget* parent)
     : QWidget(parent), settings_(std::move(settings)) {
   setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(windowCaption());
-  setFont(lq::SkinFont(QStringLiteral("新宋体"), 12, 0));
+  frame_ = std::make_unique<WindowFrame>(*this);
   dispatcher_ = std::make_unique<QtDispatcher>(this);
+  messages_ = std::make_unique<WindowMessages>(this, &frame_->Skin());
 
-  loadSkin();
   client_ = new QWidget(this);
   client_->setObjectName(QStringLiteral("client"));
   new lq::LqAlignLayout(this, [this] { return contentsRect(); });
@@ -96,17 +90,7 @@ MainWindow::MainWindow(MainWindowSettings settings, QWidget* parent)
     return QDesktopServices::openUrl(QUrl::fromEncoded(QByteArray::fromStdString(url)));
   };
   urlOpener_ = [this](const std::string& url) { openInBrowser(url); };
-  messages_.ask = [this](const QString& question) {
-    QWidget* over = QApplication::activeWindow() ? QApplication::activeWindow() : this;
-    return lq::AskSkinned(over, &skinData_, ApplicationTitle(), question);
-  };
-  messages_.tell = [this](const QString& notice) {
-    QWidget* over = QApplication::activeWindow() ? QApplication::activeWindow() : this;
-    lq::TellSkinned(over, &skinData_, ApplicationTitle(), notice);
-  };
 
-  frame_->ClientWidth = kClientWidth;
-  frame_->ClientHeight = kClientHeight;
   frame_->SetClientSize(kClientWidth, kClientHeight);
   showStartValues();
   buildSettings();
@@ -121,34 +105,11 @@ MainWindow::~MainWindow() {
   // Downloads still running are cancelled without delivering their events.
   run_.reset();
   autoSaveSchedule_.reset();
-  // The frame and the controls are bound to skinData_, a member: they go while it lives
+  // The frame and the controls are bound to the frame's skin, a member: they go while it lives
   // rather than in QWidget's destructor, after the members.
   const QObjectList owned = children();
   std::vector<QPointer<QObject>> guarded(owned.begin(), owned.end());
   for (const QPointer<QObject>& child : guarded) delete child.data();
-}
-
-void MainWindow::loadSkin() {
-  frame_ = new lq::LqLacquerForm(this);
-  frame_->setObjectName(QStringLiteral("frame"));
-  frame_->SetBorderIcons(lq::biMinimize | lq::biMaximize);
-  frame_->PositionInMonitor = lq::LqPositionInMonitor::lqpScreenCenter;
-  skinData_.Owner = frame_;
-  skinData_.SkinIndex = 0;
-  skinData_.EnableSkinEffects = true;
-  // The frame takes its hints and system menu texts from the table as it binds the skin.
-  if (CurrentUiLanguage() == UiLanguage::English) {
-    skinTexts_ = EnglishSkinTexts();
-    skinData_.SetResourceStrData(skinTexts_.get());
-  }
-  frame_->SetSkinData(&skinData_);
-  // The caption's system menu works from the start, not only after a list's popup menu.
-  lq::AttachFrameMenus(*frame_);
-  const auto stream = lq::EmbeddedSkinStream();
-  std::string error;
-  // Without a loadable skin every control keeps its default look.
-  if (skinStore_.LoadFromCompressedStream(stream.data(), stream.size(), &error))
-    skinData_.SetCompressedStoredSkin(&skinStore_);
 }
 
 PhraseList& MainWindow::results() {
@@ -165,11 +126,11 @@ void MainWindow::setBrowser(std::function<bool(const std::string& url)> browser)
   browser_ = std::move(browser);
 }
 void MainWindow::setMessages(Messages messages) {
-  messages_ = std::move(messages);
+  messages_->Replace(std::move(messages));
 }
 
-bool MainWindow::confirm(const QString& question) {
-  return !messages_.ask || messages_.ask(question);
+lq::LqSkinData& MainWindow::skinData() {
+  return frame_->Skin();
 }
 
 void MainWindow::openInBrowser(const std::string& url) {
@@ -177,8 +138,7 @@ void MainWindow::openInBrowser(const std::string& url) {
   // No browser: the user gets the address to take elsewhere.
   const QString address = QString::fromStdString(url);
   QGuiApplication::clipboard()->setText(address);
-  if (messages_.tell)
-    messages_.tell(QStringLiteral("没有可以打开网址的浏览器。网址已复制到剪贴板：\n") + address);
+  messages_->Tell(QStringLiteral("没有可以打开网址的浏览器。网址已复制到剪贴板：\n") + address);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -187,7 +147,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     question = QStringLiteral("查询还在进行。确定要停止查询并退出吗？");
   else if (results().Count() > 0 && results().Count() != resultsWrittenCount_)
     question = QStringLiteral("长尾词列表还没有保存或导出。确定要退出吗？");
-  if (!question.isEmpty() && !confirm(question)) {
+  if (!question.isEmpty() && !messages_->Confirm(question)) {
     event->ignore();
     return;
   }
@@ -303,7 +263,7 @@ void MainWindow::clearExports() {
 }
 void MainWindow::clearAllLists() {
   if (results().Count() + exports().Count() > 0 &&
-      !confirm(QStringLiteral("确定要清空长尾词列表和导出列表中的全部数据吗？")))
+      !messages_->Confirm(QStringLiteral("确定要清空长尾词列表和导出列表中的全部数据吗？")))
     return;
   resultList_->Clear();
   exportList_->Clear();

@@ -17,16 +17,15 @@
 #include <string>
 #include <vector>
 
+#include "app/gui/window_messages.h"
+#include "app/gui/window_settings.h"
 #include "harvest/run/harvest_run.h"
-#include "skin/data/skin_data.h"
-#include "skin/data/stored_skin.h"
 
 class QDrag;
 class QCloseEvent;
 
 namespace lq {
-class LqResourceStrData;
-class LqLacquerForm;
+class LqSkinData;
 class LqSkinPanel;
 class LqSkinGroupBox;
 class LqSkinStdLabel;
@@ -50,26 +49,12 @@ namespace longtail {
 class QtDispatcher;
 class AutoSaveSchedule;
 class ErrorNotice;
+class WindowFrame;
 class AdPane;
 class SettingsStore;
 class SourcePicker;
 struct RunSession;
 struct HarvestSession;
-
-// Where the window's services live, where auto-save starts and where settings are kept.
-struct MainWindowSettings {
-  std::string suggestHost = "www.soso.com";
-  std::string searchHost = "www.baidu.com";
-  std::string googleHost = "www.google.com";
-  std::string adUrl;     // empty: the pane stays empty
-  std::string demoHost;  // not empty: every source is asked there (the demo mode)
-  QString autoSaveDir;   // the auto-save folder until one is remembered; empty: documents
-  // Where the settings are remembered (see SettingsStore); empty: nothing is remembered.
-  QString settingsFile;
-  // Where a run's resumable session is kept while auto-save is off (it sits beside the
-  // auto-save file while auto-save is on); empty: no session is kept or offered at start.
-  QString sessionDir;
-};
 
 class MainWindow : public QWidget, private HarvestHost {
   Q_OBJECT
@@ -80,7 +65,7 @@ class MainWindow : public QWidget, private HarvestHost {
 
   static QString windowCaption();
 
-  lq::LqSkinData& skinData() { return skinData_; }
+  lq::LqSkinData& skinData();
   HarvestRun& run() { return *run_; }
   PhraseList& results();
   PhraseList& exports();
@@ -91,12 +76,9 @@ class MainWindow : public QWidget, private HarvestHost {
   // Starts the browser on a URL; false when none could be started. The default opener
   // then copies the URL and tells the user. Tests put their own here.
   void setBrowser(std::function<bool(const std::string& url)> browser);
-  // How the window asks before data is lost (true: go ahead) and tells what it could not
-  // do: skinned message windows unless replaced (tests answer themselves).
-  struct Messages {
-    std::function<bool(const QString& question)> ask;
-    std::function<void(const QString& notice)> tell;
-  };
+  // How the window asks before data is lost and tells what it could not do (tests answer
+  // themselves).
+  using Messages = WindowMessages::Handlers;
   void setMessages(Messages messages);
 
  public slots:
@@ -142,7 +124,6 @@ class MainWindow : public QWidget, private HarvestHost {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void loadSkin();
   void buildTopPanel();
   void buildCommandBar();
   void buildLists();
@@ -173,7 +154,6 @@ class MainWindow : public QWidget, private HarvestHost {
   void showStartValues();
   void searchCurrentPhrase(const PhraseList& list, bool google);
   void openInBrowser(const std::string& url);
-  bool confirm(const QString& question);
   // Query is offered only while no run goes (a refusal would be overwritten at once).
   void syncQueryButton();
 
@@ -190,21 +170,18 @@ class MainWindow : public QWidget, private HarvestHost {
   void SetExportCountLabel(const std::string& text) override;
 
   MainWindowSettings settings_;
-  // The skin outlives every control bound to it: the destructor deletes the controls first.
-  lq::LqCompressedStoredSkin skinStore_;
-  std::unique_ptr<lq::LqResourceStrData> skinTexts_;  // the English face's skin texts
-  lq::LqSkinData skinData_;
+  // The font, frame and skin; the destructor deletes the controls bound to the skin first.
+  std::unique_ptr<WindowFrame> frame_;
   std::unique_ptr<QtDispatcher> dispatcher_;
   std::unique_ptr<HarvestRun> run_;
   std::function<void(const std::string& url)> urlOpener_;
   std::function<void(QDrag&)> dragRunner_;
   std::unique_ptr<SettingsStore> settingsStore_;
   std::function<bool(const std::string& url)> browser_;
-  Messages messages_;
+  std::unique_ptr<WindowMessages> messages_;
   int resultsWrittenCount_ = 0;  // the result list's size at its last auto-save or export
   int autoSaveTakenCount_ = 0;   // its size when the running auto-save took its snapshot
 
-  lq::LqLacquerForm* frame_ = nullptr;
   QWidget* client_ = nullptr;
 
   // Top panel: seeds on the left, the run's commands and options on the right.

@@ -14,6 +14,7 @@
 #include "app/gui/main_window.h"
 #include "app/gui/qt_dispatcher.h"
 #include "app/gui/skinned_controls.h"
+#include "app/gui/window_frame.h"
 #include "harvest/files/phrase_provenance.h"
 #include "skin/controls/check_radio_box.h"
 #include "skin/controls/edit.h"
@@ -30,8 +31,8 @@ Q_LOGGING_CATEGORY(autoSaveLog, "longtail.autosave", QtInfoMsg)
 void MainWindow::buildExportAutoSave() {
   saveDialog_ = new lq::LqSkinSaveDialog(this);
   saveDialog_->setObjectName(QStringLiteral("saveDialog"));
-  saveDialog_->SkinData = &skinData_;
-  saveDialog_->CtrlSkinData = &skinData_;
+  saveDialog_->SkinData = &frame_->Skin();
+  saveDialog_->CtrlSkinData = &frame_->Skin();
   saveDialog_->Title = tr("导出为TXT文件");
   saveDialog_->Filter = ExportFileTypes();
   saveDialog_->FilterIndex = 1;
@@ -40,12 +41,13 @@ void MainWindow::buildExportAutoSave() {
   saveDialog_->SetErrorPresenter(
       [](const QString& text) { ShowApplicationError(text, QApplication::activeWindow()); });
   saveDialog_->OverwritePromt = true;
-  saveDialog_->SetOverwriteQuestion([this](const QString& question) { return confirm(question); });
+  saveDialog_->SetOverwriteQuestion(
+      [this](const QString& question) { return messages_->Confirm(question); });
 
   folderDialog_ = new lq::LqSkinSelectDirectoryDialog(this);
   folderDialog_->setObjectName(QStringLiteral("folderDialog"));
-  folderDialog_->SkinData = &skinData_;
-  folderDialog_->CtrlSkinData = &skinData_;
+  folderDialog_->SkinData = &frame_->Skin();
+  folderDialog_->CtrlSkinData = &frame_->Skin();
   folderDialog_->Title = tr("选择目录");
   folderDialog_->ShowToolBar = false;
 

@@ -3,6 +3,7 @@
 #include "app/gui/main_window.h"
 #include "app/gui/skinned_controls.h"
 #include "app/gui/source_picker.h"
+#include "app/gui/window_frame.h"
 #include "skin/controls/align_layout.h"
 #include "skin/controls/check_radio_box.h"
 #include "skin/controls/edit.h"
@@ -50,7 +51,7 @@ void UseOwnFont(lq::LqSkinXFormButton* button) {
 }  // namespace
 
 void MainWindow::buildTopPanel() {
-  lq::LqSkinData* data = &skinData_;
+  lq::LqSkinData* data = &frame_->Skin();
   topPanel_ = Skinned(new lq::LqSkinPanel(client_), data, "panel", "topPanel");
   topPanel_->SetBorderStyle(lq::BevelStyle::Frame);
   topPanel_->SetSize(822, 169);
@@ -164,7 +165,7 @@ void MainWindow::buildTopPanel() {
 }
 
 void MainWindow::buildCommandBar() {
-  lq::LqSkinData* data = &skinData_;
+  lq::LqSkinData* data = &frame_->Skin();
   commandBar_ = Skinned(new lq::LqSkinPanel(client_), data, "panel", "commandBar");
   commandBar_->SetBorderStyle(lq::BevelStyle::Frame);
   commandBar_->SetSize(822, 48);

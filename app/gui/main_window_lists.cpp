@@ -3,6 +3,7 @@
 // whose headers cannot share a translation unit with the splitter's.
 #include "app/gui/main_window.h"
 #include "app/gui/skinned_controls.h"
+#include "app/gui/window_frame.h"
 #include "skin/controls/align_layout.h"
 #include "skin/controls/list_box.h"
 #include "skin/controls/skin_labels.h"
@@ -14,7 +15,7 @@
 namespace longtail {
 
 void MainWindow::buildLists() {
-  lq::LqSkinData* data = &skinData_;
+  lq::LqSkinData* data = &frame_->Skin();
   auto makeList = [&](QWidget* parent, const char* name, PhraseList*& items) {
     auto phrases = std::make_unique<PhraseList>();
     items = phrases.get();
@@ -62,7 +63,7 @@ void MainWindow::buildMenus() {
   };
   resultMenu_ = new lq::LqSkinPopupMenu(this);
   resultMenu_->setObjectName(QStringLiteral("resultMenu"));
-  resultMenu_->SkinData = &skinData_;
+  resultMenu_->SkinData = &frame_->Skin();
   item(resultMenu_, "copySelectedItem", tr("所选关键词导出到导出列表"),
        &MainWindow::copySelectedToExport);
   copyAllItem_ = item(resultMenu_, "copyAllItem", tr("导出所有关键词到导出列表"),
@@ -74,7 +75,7 @@ void MainWindow::buildMenus() {
 
   exportMenu_ = new lq::LqSkinPopupMenu(this);
   exportMenu_->setObjectName(QStringLiteral("exportMenu"));
-  exportMenu_->SkinData = &skinData_;
+  exportMenu_->SkinData = &frame_->Skin();
   item(exportMenu_, "deleteSelectedItem", tr("删除选中关键词"), &MainWindow::deleteSelectedExports);
   item(exportMenu_, "clearItem", tr("清空列表"), &MainWindow::clearExports);
   item(exportMenu_, "exportToFileItem", tr("导出为TXT文件(&O)"), &MainWindow::exportToTextFile);

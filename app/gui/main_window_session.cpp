@@ -102,15 +102,15 @@ void MainWindow::offerInterruptedSession() {
     }
     const QString first =
         session.seeds.empty() ? QString() : QString::fromStdString(session.seeds[0]);
-    if (confirm(tr("上次的查询没有完成就中断了（关键词：%1，已找到 %2 个长尾词）。\n"
-                   "要继续这次查询吗？选择“取消”则不再提示。")
-                    .arg(first)
-                    .arg(session.results.size()))) {
+    if (messages_->Confirm(tr("上次的查询没有完成就中断了（关键词：%1，已找到 %2 个长尾词）。\n"
+                              "要继续这次查询吗？选择“取消”则不再提示。")
+                               .arg(first)
+                               .arg(session.results.size()))) {
       resumeSession(path, session);
       return;  // other interrupted sessions wait for a later start
     }
-    if (SetSessionAside(path).isEmpty() && messages_.tell)
-      messages_.tell(tr("无法把会话文件移开，下次启动时还会提示：%1").arg(path));
+    if (SetSessionAside(path).isEmpty())
+      messages_->Tell(tr("无法把会话文件移开，下次启动时还会提示：%1").arg(path));
   }
 }
 
@@ -120,9 +120,8 @@ void MainWindow::reportUnusableSession(const QString& path, const std::string& e
   if (settingsStore_) reported = settingsStore_->Get(prefs::kReportedSessions).value_or(reported);
   const QString identity = Identity(path);
   if (reported.contains(identity)) return;
-  if (messages_.tell)
-    messages_.tell(tr("会话文件无法继续：%1\n原因：%2\n这个文件保持原样，新的会话保存到其他文件。")
-                       .arg(path, QString::fromLocal8Bit(error.c_str())));
+  messages_->Tell(tr("会话文件无法继续：%1\n原因：%2\n这个文件保持原样，新的会话保存到其他文件。")
+                      .arg(path, QString::fromLocal8Bit(error.c_str())));
   if (!settingsStore_) return;
   reported << identity;
   settingsStore_->Put(prefs::kReportedSessions, reported);
@@ -216,9 +215,8 @@ void MainWindow::interruptSession(bool tellFailure) {
   if (sessionTimer_) sessionTimer_->stop();
   if (!run_ || results().Count() < static_cast<int>(running->seeds.size())) return;
   std::string error;
-  if (!running->keeper.SaveNow(sessionNow(*running), results().Share(), error) && tellFailure &&
-      messages_.tell)
-    messages_.tell(tr("会话文件无法保存：%1").arg(QString::fromLocal8Bit(error.c_str())));
+  if (!running->keeper.SaveNow(sessionNow(*running), results().Share(), error) && tellFailure)
+    messages_->Tell(tr("会话文件无法保存：%1").arg(QString::fromLocal8Bit(error.c_str())));
 }
 
 // The auto-save tick keeps the session while auto-save runs; the session timer otherwise.

@@ -11,12 +11,11 @@
 #include "app/gui/main_window.h"
 #include "app/gui/preferences.h"
 #include "app/gui/source_picker.h"
-#include "app/gui/window_placement.h"
+#include "app/gui/window_frame.h"
 #include "skin/controls/check_radio_box.h"
 #include "skin/controls/edit.h"
 #include "skin/controls/memo.h"
 #include "skin/controls/spin_edit.h"
-#include "skin/frame/lacquer_form.h"
 
 namespace longtail {
 
@@ -107,25 +106,12 @@ void MainWindow::buildSettings() {
 void MainWindow::loadSettings() {
   if (!settingsStore_) return;
   settingsStore_->Load();
-  const std::optional<WindowPlacement> placement = LoadPlacement(*settingsStore_);
-  if (!placement) return;
-  if (const std::optional<QRect> bounds = PlaceOnScreens(*placement, CurrentScreens())) {
-    frame_->PositionInMonitor = lq::LqPositionInMonitor::lqpDefault;
-    setGeometry(*bounds);
-    if (placement->maximized) frame_->SetFrameState(lq::FrameState::Maximized);
-  }
+  frame_->RestorePlace(*settingsStore_);
 }
 
 void MainWindow::saveSettings() {
   if (!settingsStore_) return;
-  WindowPlacement placement;
-  placement.maximized = frame_->GetFrameState() == lq::FrameState::Maximized;
-  const lq::Rect normal = frame_->NormalBounds();
-  placement.bounds = placement.maximized && !normal.isEmpty()
-                         ? QRect(normal.left, normal.top, normal.width(), normal.height())
-                         : geometry();
-  if (screen()) placement.screen = screen()->name();
-  SavePlacement(*settingsStore_, placement);
+  frame_->RememberPlace(*settingsStore_);
   settingsStore_->Save();
 }
 

@@ -15,6 +15,7 @@
 #include "skin/controls/skin_labels.h"
 #include "skin/controls/skin_panel.h"
 #include "skin/controls/spin_edit.h"
+#include "skin/data/skin_data.h"
 #include "skin/frame/lacquer_form.h"
 #include "skin/frame/menu_engine.h"
 #include "skin/frame/menu_frame.h"
