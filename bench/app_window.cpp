@@ -14,6 +14,7 @@
 #include <ctime>
 #include <vector>
 
+#include "app/gui/lists_pane.h"
 #include "app/gui/main_window.h"
 #include "harvest/demo/demo_service.h"
 #include "harvest/files/auto_save.h"
@@ -101,7 +102,7 @@ void BM_EventLoopTurnsDuringA100kRun(benchmark::State& state) {
       turns.push_back(static_cast<double>(turn.nsecsElapsed()) / 1e6);
       if (turns.back() > worst) {
         worst = turns.back();
-        worstAt = window.results().Count();
+        worstAt = window.lists().results().Count();
       }
       turn.restart();
     });
@@ -109,7 +110,7 @@ void BM_EventLoopTurnsDuringA100kRun(benchmark::State& state) {
     turn.start();
     ticker.start();
     window.startQuery();
-    while (window.results().Count() < 100000 && clock.elapsed() < 300000)
+    while (window.lists().results().Count() < 100000 && clock.elapsed() < 300000)
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     window.stopQuery();
@@ -118,7 +119,7 @@ void BM_EventLoopTurnsDuringA100kRun(benchmark::State& state) {
     ticker.stop();
     std::sort(turns.begin(), turns.end());
     state.SetIterationTime(seconds);
-    state.counters["phrases"] = window.results().Count();
+    state.counters["phrases"] = window.lists().results().Count();
     state.counters["turns"] = static_cast<double>(turns.size());
     state.counters["turn_p50_ms"] = turns.empty() ? 0 : turns[turns.size() / 2];
     state.counters["turn_p99_ms"] = turns.empty() ? 0 : turns[turns.size() * 99 / 100];
@@ -208,7 +209,7 @@ void BM_ClickToPaintDuringRun(benchmark::State& state) {
                  : latencies[std::min(latencies.size() - 1, latencies.size() * per100 / 100)];
     };
     state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
-    state.counters["phrases"] = window.results().Count();
+    state.counters["phrases"] = window.lists().results().Count();
     state.counters["clicks"] = static_cast<double>(latencies.size());
     state.counters["click_p50_ms"] = at(50);
     state.counters["click_p99_ms"] = at(99);
@@ -235,7 +236,7 @@ void BM_AutoSaveTickGuiThread(benchmark::State& state) {
   window.findChild<lq::LqSkinEdit*>(QStringLiteral("autoSaveFolderEdit"))->setText(dir.path());
   window.findChild<lq::LqSkinEdit*>(QStringLiteral("autoSaveFileEdit"))
       ->setText(QStringLiteral("words.txt"));
-  PhraseList& list = window.results();
+  PhraseList& list = window.lists().results();
   const std::string stem = "\xb3\xa4\xce\xb2\xb4\xca";  // 长尾词 in code page 936
   for (int i = 0; i < state.range(0); ++i) list.Append(stem + std::to_string(i));
   window.findChild<lq::LqSkinCheckRadioBox*>(QStringLiteral("autoSaveBox"))->SetChecked(true);

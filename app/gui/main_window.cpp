@@ -14,6 +14,7 @@
 #include "app/gui/error_notice.h"
 #include "app/gui/export_autosave.h"
 #include "app/gui/list_commands.h"
+#include "app/gui/lists_pane.h"
 #include "app/gui/qt_dispatcher.h"
 #include "app/gui/run_session.h"
 #include "app/gui/session_files.h"
@@ -69,9 +70,7 @@ MainWindow::MainWindow(MainWindowSettings settings, QWidget* parent)
   adPane_->setObjectName(QStringLiteral("adPane"));
   adPane_->resize(kClientWidth, 72);
   lq::SetAlign(adPane_, lq::DockAlign::Top);
-  buildCommandBar();
-  buildLists();
-  buildMenus();
+  lists_ = std::make_unique<ListsPane>(this, client_, &frame_->Skin(), settings_, *messages_);
   autoSaveFileEdit_->raise();
 
   HarvestEndpoints endpoints;
@@ -80,16 +79,11 @@ MainWindow::MainWindow(MainWindowSettings settings, QWidget* parent)
   if (!settings_.demoHost.empty())
     for (const Source& source : AllSources())
       endpoints.bases[source.id] = "http://" + settings_.demoHost;
-  run_ = std::make_unique<HarvestRun>(*dispatcher_, results(), static_cast<HarvestHost&>(*this),
-                                      endpoints);
+  run_ = std::make_unique<HarvestRun>(*dispatcher_, lists_->results(),
+                                      static_cast<HarvestHost&>(*this), endpoints);
   buildTimers();
   buildExportAutoSave();
   buildKeys();
-
-  browser_ = [](const std::string& url) {
-    return QDesktopServices::openUrl(QUrl::fromEncoded(QByteArray::fromStdString(url)));
-  };
-  urlOpener_ = [this](const std::string& url) { openInBrowser(url); };
 
   frame_->SetClientSize(kClientWidth, kClientHeight);
   showStartValues();
@@ -112,19 +106,6 @@ MainWindow::~MainWindow() {
   for (const QPointer<QObject>& child : guarded) delete child.data();
 }
 
-PhraseList& MainWindow::results() {
-  return *results_;
-}
-PhraseList& MainWindow::exports() {
-  return *exports_;
-}
-
-void MainWindow::setUrlOpener(std::function<void(const std::string& url)> opener) {
-  urlOpener_ = std::move(opener);
-}
-void MainWindow::setBrowser(std::function<bool(const std::string& url)> browser) {
-  browser_ = std::move(browser);
-}
 void MainWindow::setMessages(Messages messages) {
   messages_->Replace(std::move(messages));
 }
@@ -133,19 +114,11 @@ lq::LqSkinData& MainWindow::skinData() {
   return frame_->Skin();
 }
 
-void MainWindow::openInBrowser(const std::string& url) {
-  if (browser_ && browser_(url)) return;
-  // No browser: the user gets the address to take elsewhere.
-  const QString address = QString::fromStdString(url);
-  QGuiApplication::clipboard()->setText(address);
-  messages_->Tell(QStringLiteral("没有可以打开网址的浏览器。网址已复制到剪贴板：\n") + address);
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
   QString question;
   if (run_->Running())
     question = QStringLiteral("查询还在进行。确定要停止查询并退出吗？");
-  else if (results().Count() > 0 && results().Count() != resultsWrittenCount_)
+  else if (lists_->results().Count() > 0 && lists_->results().Count() != resultsWrittenCount_)
     question = QStringLiteral("长尾词列表还没有保存或导出。确定要退出吗？");
   if (!question.isEmpty() && !messages_->Confirm(question)) {
     event->ignore();
@@ -207,11 +180,11 @@ void MainWindow::ShowStatus(const std::string& text) {
 }
 
 void MainWindow::SetResultCountLabel(const std::string& text) {
-  resultCountLabel_->SetCaption(FromUtf8(text));
+  lists_->showResultCount(FromUtf8(text));
 }
 
 void MainWindow::SetExportCountLabel(const std::string& text) {
-  exportCountLabel_->SetCaption(FromUtf8(text));
+  lists_->showExportCount(FromUtf8(text));
 }
 
 RequestPolicy MainWindow::Policy() const {
@@ -229,64 +202,11 @@ int MainWindow::MaxDepth() const {
 }
 
 int MainWindow::ExportCount() const {
-  return exports_->Count();
+  return lists_->exports().Count();
 }
-
-// --- list commands ----------------------------------------------------------------------
 
 void MainWindow::filterResultsByMemo() {
-  FilterPhrases(results(), MemoLines());
-}
-void MainWindow::copyCurrentToExport() {
-  CopyCurrentPhrase(results(), exports());
-}
-void MainWindow::deleteCurrentExport() {
-  DeleteCurrentPhrase(exports());
-}
-void MainWindow::copySelectedToExport() {
-  CopySelectedPhrases(results(), exports());
-}
-void MainWindow::copyAllToExport() {
-  CopyAllPhrases(results(), exports());
-}
-void MainWindow::deleteSelectedResults() {
-  results().DeleteSelected();
-}
-void MainWindow::deleteSelectedExports() {
-  exports().DeleteSelected();
-}
-void MainWindow::clearResults() {
-  resultList_->Clear();
-}
-void MainWindow::clearExports() {
-  exportList_->Clear();
-}
-void MainWindow::clearAllLists() {
-  if (results().Count() + exports().Count() > 0 &&
-      !messages_->Confirm(QStringLiteral("确定要清空长尾词列表和导出列表中的全部数据吗？")))
-    return;
-  resultList_->Clear();
-  exportList_->Clear();
-}
-void MainWindow::searchResultOnBaidu() {
-  searchCurrentPhrase(results(), false);
-}
-void MainWindow::searchResultOnGoogle() {
-  searchCurrentPhrase(results(), true);
-}
-void MainWindow::searchExportOnBaidu() {
-  searchCurrentPhrase(exports(), false);
-}
-void MainWindow::searchExportOnGoogle() {
-  searchCurrentPhrase(exports(), true);
-}
-
-void MainWindow::searchCurrentPhrase(const PhraseList& list, bool google) {
-  std::string phrase;
-  if (!SearchPhrase(list, phrase)) return;
-  const std::string url = google ? GoogleSearchUrl(settings_.googleHost, phrase)
-                                 : BaiduSearchUrl(settings_.searchHost, phrase);
-  if (urlOpener_) urlOpener_(url);
+  lists_->filterResults(MemoLines());
 }
 
 }  // namespace longtail

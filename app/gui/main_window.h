@@ -51,6 +51,7 @@ class AutoSaveSchedule;
 class ErrorNotice;
 class WindowFrame;
 class AdPane;
+class ListsPane;
 class SettingsStore;
 class SourcePicker;
 struct RunSession;
@@ -67,15 +68,7 @@ class MainWindow : public QWidget, private HarvestHost {
 
   lq::LqSkinData& skinData();
   HarvestRun& run() { return *run_; }
-  PhraseList& results();
-  PhraseList& exports();
-  // Opens a URL in the default browser; tests put their own recorder here.
-  void setUrlOpener(std::function<void(const std::string& url)> opener);
-  // Runs a drag of result phrases (QDrag::exec); tests deliver the drop themselves.
-  void setDragRunner(std::function<void(QDrag&)> runner);
-  // Starts the browser on a URL; false when none could be started. The default opener
-  // then copies the URL and tells the user. Tests put their own here.
-  void setBrowser(std::function<bool(const std::string& url)> browser);
+  ListsPane& lists() { return *lists_; }
   // How the window asks before data is lost and tells what it could not do (tests answer
   // themselves).
   using Messages = WindowMessages::Handlers;
@@ -86,24 +79,7 @@ class MainWindow : public QWidget, private HarvestHost {
   void startQuery();
   void stopQuery();
   void stopRunningQuery();  // Stop, only while a run goes
-  // The list commands.
   void filterResultsByMemo();
-  void copySelectedToExport();
-  void copyAllToExport();
-  void copyCurrentToExport();
-  void deleteSelectedResults();
-  void deleteSelectedExports();
-  void deleteCurrentExport();
-  void clearResults();
-  void clearExports();
-  void clearAllLists();
-  void searchResultOnBaidu();
-  void searchResultOnGoogle();
-  void searchExportOnBaidu();
-  void searchExportOnGoogle();
-  // Clipboard and drag and drop.
-  void pasteIntoExports();
-  void dragSelectedResults();
   // Export and auto-save.
   void exportToTextFile();
   void chooseAutoSaveFolder();
@@ -125,9 +101,6 @@ class MainWindow : public QWidget, private HarvestHost {
 
  private:
   void buildTopPanel();
-  void buildCommandBar();
-  void buildLists();
-  void buildMenus();
   void buildTimers();
   void buildExportAutoSave();
   void buildKeys();
@@ -150,10 +123,7 @@ class MainWindow : public QWidget, private HarvestHost {
   HarvestSession sessionNow(const RunSession& session);
   void syncSessionTimer();
   QString defaultAutoSaveFolder() const;
-  void copySelectionToClipboard(const PhraseList& list);
   void showStartValues();
-  void searchCurrentPhrase(const PhraseList& list, bool google);
-  void openInBrowser(const std::string& url);
   // Query is offered only while no run goes (a refusal would be overwritten at once).
   void syncQueryButton();
 
@@ -174,10 +144,7 @@ class MainWindow : public QWidget, private HarvestHost {
   std::unique_ptr<WindowFrame> frame_;
   std::unique_ptr<QtDispatcher> dispatcher_;
   std::unique_ptr<HarvestRun> run_;
-  std::function<void(const std::string& url)> urlOpener_;
-  std::function<void(QDrag&)> dragRunner_;
   std::unique_ptr<SettingsStore> settingsStore_;
-  std::function<bool(const std::string& url)> browser_;
   std::unique_ptr<WindowMessages> messages_;
   int resultsWrittenCount_ = 0;  // the result list's size at its last auto-save or export
   int autoSaveTakenCount_ = 0;   // its size when the running auto-save took its snapshot
@@ -217,28 +184,7 @@ class MainWindow : public QWidget, private HarvestHost {
 
   AdPane* adPane_ = nullptr;
 
-  // Command bar.
-  lq::LqSkinPanel* commandBar_ = nullptr;
-  lq::LqSkinXFormButton* copyAllButton_ = nullptr;
-  lq::LqSkinXFormButton* clearExportsButton_ = nullptr;
-  lq::LqSkinXFormButton* clearAllButton_ = nullptr;
-  lq::LqSkinXFormButton* exportButton_ = nullptr;
-  lq::LqSkinStdLabel* listsHintLabel_ = nullptr;
-
-  // The two lists and their popup menus.
-  lq::LqSkinGroupBox* resultGroup_ = nullptr;
-  lq::LqSkinStdLabel* resultCountLabel_ = nullptr;
-  lq::LqSkinListBox* resultList_ = nullptr;
-  lq::LqSkinSplitter* listSplitter_ = nullptr;
-  lq::LqSkinGroupBox* exportGroup_ = nullptr;
-  lq::LqSkinStdLabel* exportCountLabel_ = nullptr;
-  lq::LqSkinListBox* exportList_ = nullptr;
-  // The lists' items, owned by the list boxes that view them.
-  PhraseList* results_ = nullptr;
-  PhraseList* exports_ = nullptr;
-  lq::LqSkinPopupMenu* resultMenu_ = nullptr;
-  lq::LqSkinPopupMenu* exportMenu_ = nullptr;
-  lq::MenuItem* copyAllItem_ = nullptr;  // the command bar's copy button performs it
+  std::unique_ptr<ListsPane> lists_;
 
   // Ticks run autoSaveResults; its QTimer ("autoSaveTimer") is the window's child.
   std::unique_ptr<PeriodicTimer> autoSaveTimer_;

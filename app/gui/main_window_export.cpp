@@ -11,6 +11,7 @@
 #include "app/gui/error_display.h"
 #include "app/gui/error_notice.h"
 #include "app/gui/export_autosave.h"
+#include "app/gui/lists_pane.h"
 #include "app/gui/main_window.h"
 #include "app/gui/qt_dispatcher.h"
 #include "app/gui/skinned_controls.h"
@@ -56,8 +57,8 @@ void MainWindow::buildExportAutoSave() {
   sources.directory = [this] { return LocalPath(autoSaveFolderEdit_->text()); };
   sources.fileName = [this] { return LocalPath(autoSaveFileEdit_->text()); };
   sources.phrases = [this] {
-    autoSaveTakenCount_ = results().Count();
-    return results().Share();
+    autoSaveTakenCount_ = lists_->results().Count();
+    return lists_->results().Share();
   };
   sources.saved = [this](bool written) {
     if (written) resultsWrittenCount_ = autoSaveTakenCount_;
@@ -71,6 +72,8 @@ void MainWindow::buildExportAutoSave() {
   autoSaveSchedule_->SetPeriodSeconds(static_cast<int>(autoSavePeriodEdit_->Value()));
 
   // Wired once the schedule exists: each of these events reaches it.
+  connect(lists_.get(), &ListsPane::exportRequested, this,
+          Guarded(this, &MainWindow::exportToTextFile));
   connect(autoSaveBox_, &lq::LqSkinCheckRadioBox::clicked, this,
           Guarded(this, &MainWindow::applyAutoSaveSwitch));
   connect(chooseFolderButton_, &lq::LqSkinButton::clicked, this,
@@ -81,15 +84,15 @@ void MainWindow::buildExportAutoSave() {
 
 void MainWindow::exportToTextFile() {
   // The export list holds copies; where a phrase came from is kept by the result list.
-  const ProvenanceOf fromResults = ProvenanceIn(results());
+  const ProvenanceOf fromResults = ProvenanceIn(lists_->results());
   const ProvenanceOf provenance = [&](std::size_t index) {
-    const int at = results().IndexOfExact(exports().View(static_cast<int>(index)));
+    const int at = lists_->results().IndexOfExact(lists_->exports().View(static_cast<int>(index)));
     return at < 0 ? PhraseProvenance{} : fromResults(static_cast<std::size_t>(at));
   };
   if (ExportResultList(
-          *saveDialog_, exports().Items(),
+          *saveDialog_, lists_->exports().Items(),
           [this](const QString& error) { ShowApplicationError(error, this); }, provenance))
-    resultsWrittenCount_ = results().Count();
+    resultsWrittenCount_ = lists_->results().Count();
 }
 
 void MainWindow::applyAutoSaveSwitch() {

@@ -20,14 +20,6 @@ namespace longtail {
 
 namespace {
 
-lq::LqSkinXFormButton* Button(QWidget* parent, lq::LqSkinData* data, const char* objectName,
-                              const QString& caption, const QRect& bounds) {
-  auto* button = Skinned(new lq::LqSkinXFormButton(parent), data, "button", objectName);
-  button->SetCaption(caption);
-  button->SetBounds(bounds);
-  return button;
-}
-
 lq::LqSkinCheckRadioBox* CheckBox(QWidget* parent, lq::LqSkinData* data, const char* objectName,
                                   const QString& caption, const QRect& bounds, bool checked) {
   auto* box = Skinned(new lq::LqSkinCheckRadioBox(parent), data, "checkbox", objectName);
@@ -162,33 +154,6 @@ void MainWindow::buildTopPanel() {
   connect(stopButton_, &lq::LqSkinButton::clicked, this, Guarded(this, &MainWindow::stopQuery));
   connect(filterButton_, &lq::LqSkinButton::clicked, this,
           Guarded(this, &MainWindow::filterResultsByMemo));
-}
-
-void MainWindow::buildCommandBar() {
-  lq::LqSkinData* data = &frame_->Skin();
-  commandBar_ = Skinned(new lq::LqSkinPanel(client_), data, "panel", "commandBar");
-  commandBar_->SetBorderStyle(lq::BevelStyle::Frame);
-  commandBar_->SetSize(822, 48);
-  lq::SetAlign(commandBar_, lq::DockAlign::Top);
-  copyAllButton_ =
-      Button(commandBar_, data, "copyAllButton", tr("全部选入导出列表"), {8, 13, 121, 25});
-  clearExportsButton_ =
-      Button(commandBar_, data, "clearExportsButton", tr("清空导出列表"), {144, 13, 121, 25});
-  clearAllButton_ =
-      Button(commandBar_, data, "clearAllButton", tr("清空全部数据"), {280, 13, 121, 25});
-  exportButton_ =
-      Button(commandBar_, data, "exportButton", tr("导出为TXT文本文件"), {416, 12, 121, 25});
-  listsHintLabel_ =
-      Label(commandBar_, data, "listsHintLabel", tr("提示：下面的列表可以【双击、右键】操作。"));
-  listsHintLabel_->move(552, 18);
-  // The copy button performs the result menu's "copy all" item, as a click on it would.
-  connect(copyAllButton_, &lq::LqSkinButton::clicked, this, [this] { copyAllItem_->Click(); });
-  connect(clearExportsButton_, &lq::LqSkinButton::clicked, this,
-          Guarded(this, &MainWindow::clearExports));
-  connect(clearAllButton_, &lq::LqSkinButton::clicked, this,
-          Guarded(this, &MainWindow::clearAllLists));
-  connect(exportButton_, &lq::LqSkinButton::clicked, this,
-          Guarded(this, &MainWindow::exportToTextFile));
 }
 
 void MainWindow::buildTimers() {

@@ -15,6 +15,7 @@
 
 #include "app/gui/error_notice.h"
 #include "app/gui/export_autosave.h"
+#include "app/gui/lists_pane.h"
 #include "app/gui/main_window.h"
 #include "app/gui/preferences.h"
 #include "app/gui/run_session.h"
@@ -141,7 +142,7 @@ void MainWindow::resumeSession(const QString& path, const HarvestSession& sessio
   endpoints.sources = session.endpoints.sources;
   run_->SetEndpoints(std::move(endpoints));
   run_->SetExpansion(session.expansion);
-  RestoreResults(session, results());
+  RestoreResults(session, lists_->results());
   statusPanel_->SetCaption(tr("继续上次中断的查询"));
   run_->Resume(session.chains, static_cast<std::int32_t>(session.seeds.size()), session.failed);
   syncQueryButton();
@@ -176,7 +177,7 @@ HarvestSession MainWindow::sessionNow(const RunSession& running) {
   // Items deleted while the run goes can leave a chain past the end of the list.
   s.chains = run_->Positions();
   for (ChainPosition& chain : s.chains)
-    chain.next = std::min<std::int32_t>(chain.next, results().Count());
+    chain.next = std::min<std::int32_t>(chain.next, lists_->results().Count());
   s.failed = run_->FailedPhrases();
   return s;
 }
@@ -188,8 +189,8 @@ void MainWindow::keepSession() {
     sessionNotice_->Show(tr("会话文件无法保存：%1").arg(QString::fromLocal8Bit(error.c_str())));
   session_->shownError = error;
   // A list cleared or filtered below its seeds holds nothing a later start could resume.
-  if (results().Count() < static_cast<int>(session_->seeds.size())) return;
-  session_->keeper.SaveInBackground(sessionNow(*session_), results().Share());
+  if (lists_->results().Count() < static_cast<int>(session_->seeds.size())) return;
+  session_->keeper.SaveInBackground(sessionNow(*session_), lists_->results().Share());
 }
 
 void MainWindow::finishSession() {
@@ -213,9 +214,10 @@ void MainWindow::interruptSession(bool tellFailure) {
   }
   const std::unique_ptr<RunSession> running = std::move(session_);
   if (sessionTimer_) sessionTimer_->stop();
-  if (!run_ || results().Count() < static_cast<int>(running->seeds.size())) return;
+  if (!run_ || lists_->results().Count() < static_cast<int>(running->seeds.size())) return;
   std::string error;
-  if (!running->keeper.SaveNow(sessionNow(*running), results().Share(), error) && tellFailure)
+  if (!running->keeper.SaveNow(sessionNow(*running), lists_->results().Share(), error) &&
+      tellFailure)
     messages_->Tell(tr("会话文件无法保存：%1").arg(QString::fromLocal8Bit(error.c_str())));
 }
 

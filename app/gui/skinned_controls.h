@@ -1,11 +1,12 @@
 #pragma once
-// Small builders the main window's files share: bind a control to a skin element under
-// its role name, make a skinned standard label, and run a window command from an event.
+// Small builders the main window's parts share: bind a control to a skin element under its
+// role name, make a skinned standard label or button, and run a command from an event.
 
 #include <QString>
 #include <functional>
 
 #include "app/gui/error_display.h"
+#include "skin/controls/skin_button.h"
 #include "skin/controls/skin_labels.h"
 
 namespace lq {
@@ -28,6 +29,14 @@ inline lq::LqSkinStdLabel* Label(QWidget* parent, lq::LqSkinData* data, const ch
   auto* label = Skinned(new lq::LqSkinStdLabel(parent), data, "stdlabel", objectName);
   label->SetCaption(caption);
   return label;
+}
+
+inline lq::LqSkinXFormButton* Button(QWidget* parent, lq::LqSkinData* data, const char* objectName,
+                                     const QString& caption, const QRect& bounds) {
+  auto* button = Skinned(new lq::LqSkinXFormButton(parent), data, "button", objectName);
+  button->SetCaption(caption);
+  button->SetBounds(bounds);
+  return button;
 }
 
 // A slot that runs a command of the window; what escapes it goes to the default error

@@ -189,7 +189,7 @@ TEST_P(FaceScreens, WindowMenuAndSaveDialog) {
   const std::string tag = GetParam() == UiLanguage::English ? "en" : "zh";
   DemoWindow w;
   MainWindow& f = *w.window;
-  f.exports().Append("long tail");
+  f.lists().exports().Append("long tail");
   WaitFor([] { return false; }, 100);
   SaveDocScreenshot(f.grab().toImage(), ("face-" + tag + "-window.png").c_str());
   SaveDocScreenshot(WithResultMenu(f), ("face-" + tag + "-menu.png").c_str());

@@ -30,8 +30,8 @@ TEST(MainWindowAutoSave, CheckBoxPeriodAndTickDriveTheResultListFile) {
   ASSERT_TRUE(dir.isValid());
   Child<lq::LqSkinEdit>(f, "autoSaveFolderEdit").setText(dir.path() + QDir::separator());
   Child<lq::LqSkinEdit>(f, "autoSaveFileEdit").setText(QStringLiteral("words.txt"));
-  f.results().Append("手机");
-  f.results().Append("qq");
+  f.lists().results().Append("手机");
+  f.lists().results().Append("qq");
   auto& timer = Child<QTimer>(f, "autoSaveTimer");
   auto& box = Child<lq::LqSkinCheckRadioBox>(f, "autoSaveBox");
   auto& period = Child<lq::LqSkinSpinEdit>(f, "autoSavePeriodEdit");
@@ -65,7 +65,7 @@ TEST(MainWindowAutoSave, ErrorNoticeLeavesTheTicksRunning) {
   const QString folder = dir.filePath(QStringLiteral("later"));
   Child<lq::LqSkinEdit>(f, "autoSaveFolderEdit").setText(folder);
   Child<lq::LqSkinEdit>(f, "autoSaveFileEdit").setText(QStringLiteral("words.txt"));
-  f.results().Append("qq");
+  f.lists().results().Append("qq");
   Child<lq::LqSkinCheckRadioBox>(f, "autoSaveBox").SetChecked(true);
 
   ASSERT_TRUE(TickAndWait(f));

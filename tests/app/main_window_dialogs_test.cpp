@@ -30,8 +30,8 @@ TEST(MainWindowDialogs, ExportButtonWritesTheExportListThroughTheSkinnedSaveDial
   MainWindow& f = *w.window;
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  f.exports().Append("long tail");
-  f.exports().Append("keyword");
+  f.lists().exports().Append("long tail");
+  f.lists().exports().Append("keyword");
   auto& saveDialog = test::Child<lq::LqSkinSaveDialog>(f, "saveDialog");
   saveDialog.InitialDir = dir.path();
   bool skinned = false, headers = false;

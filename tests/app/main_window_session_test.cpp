@@ -109,11 +109,11 @@ TEST(MainWindowSession, AnInterruptedRunIsOfferedAndGoesOnWithWhatWasNotAskedYet
     for (int i = 0; i < whole.Count(); ++i)
       for (const std::string& phrase : w.service->graph().Suggestions(whole.Item(i)))
         AdmitPhrase(whole, phrase, false, {"qq"});
-    EXPECT_EQ(ItemsOf(f.results()), whole.Items());
+    EXPECT_EQ(ItemsOf(f.lists().results()), whole.Items());
     // A finished run leaves no session behind.
     EXPECT_FALSE(QFile::exists(session));
     EXPECT_TRUE(f.sessionFile().isEmpty());
-    f.clearResults();  // nothing unsaved to ask about at the end
+    f.lists().clearResults();  // nothing unsaved to ask about at the end
   }
   DemoWindow w(options, p.settings(), p.sessions());
   WaitFor([] { return false; }, 300);
@@ -154,7 +154,7 @@ TEST(MainWindowSession, ADeclinedSessionIsSetAsideAndAnUnreadableOneIsToldOnceAn
     w.window->stopQuery();
     ASSERT_TRUE(WaitFor([&] { return !w.window->run().Running(); }));
     EXPECT_FALSE(QFile::exists(declined));
-    w.window->clearResults();
+    w.window->lists().clearResults();
   }
   EXPECT_EQ(ReadBytes(damaged), damagedBytes);
   DemoWindow w(options, p.settings(), p.sessions());
@@ -181,7 +181,7 @@ TEST(MainWindowRunFilters, ExcludeWordsAndTheDepthLimitReachTheRun) {
   expected.Append("qq");
   for (const std::string& phrase : suggestions)
     if (phrase.find(excluded) == std::string::npos) AdmitPhrase(expected, phrase, false, {"QQ"});
-  EXPECT_EQ(ItemsOf(f.results()), expected.Items());
+  EXPECT_EQ(ItemsOf(f.lists().results()), expected.Items());
   EXPECT_EQ(w.service->requestsServed(), 1u);
 }
 

@@ -45,8 +45,8 @@ TEST(MainWindowStartUp, OpensWithTheDocumentedInitialValues) {
   EXPECT_EQ(Child<LqSkinEdit>(f, "autoSaveFileEdit").text(), QStringLiteral("words.txt"));
   EXPECT_EQ(Child<lq::LqSkinSpinEdit>(f, "autoSavePeriodEdit").Value(), 5);
   EXPECT_TRUE(Child<lq::LqSkinMemo2>(f, "seedsMemo").toPlainText().isEmpty());
-  EXPECT_EQ(f.results().Count(), 0);
-  EXPECT_EQ(f.exports().Count(), 0);
+  EXPECT_EQ(f.lists().results().Count(), 0);
+  EXPECT_EQ(f.lists().exports().Count(), 0);
   EXPECT_FALSE(f.run().Running());
   EXPECT_FALSE(f.run().StopPending());
   auto& autoSave = Child<QTimer>(f, "autoSaveTimer");

@@ -56,9 +56,9 @@ TEST(SourcePicker, CheckedSourcesAreWhatTheNextRunAsks) {
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_STREQ(asked[0]->id, "google");
   // The seed's expanded queries are asked, not listed.
-  EXPECT_FALSE(f.results().ContainsExact("手机 a"));
-  EXPECT_FALSE(f.results().ContainsExact("手机 z"));
-  EXPECT_GT(f.results().Count(), 12);
+  EXPECT_FALSE(f.lists().results().ContainsExact("手机 a"));
+  EXPECT_FALSE(f.lists().results().ContainsExact("手机 z"));
+  EXPECT_GT(f.lists().results().Count(), 12);
 }
 
 }  // namespace

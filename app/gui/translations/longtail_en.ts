@@ -58,10 +58,6 @@
       <translation>Stop the query</translation>
     </message>
     <message>
-      <source>导出为文本文件</source>
-      <translation>Export to a text file</translation>
-    </message>
-    <message>
       <source>输入关键词</source>
       <translation>Keywords</translation>
     </message>
@@ -112,66 +108,6 @@
     <message>
       <source>过滤【不包含】左边列表关键词的长尾词</source>
       <translation>Drop phrases without a keyword on the left</translation>
-    </message>
-    <message>
-      <source>全部选入导出列表</source>
-      <translation>All to export</translation>
-    </message>
-    <message>
-      <source>清空导出列表</source>
-      <translation>Clear exports</translation>
-    </message>
-    <message>
-      <source>清空全部数据</source>
-      <translation>Clear all</translation>
-    </message>
-    <message>
-      <source>导出为TXT文本文件</source>
-      <translation>Export to TXT</translation>
-    </message>
-    <message>
-      <source>提示：下面的列表可以【双击、右键】操作。</source>
-      <translation>Tip: double-click or right-click a list.</translation>
-    </message>
-    <message>
-      <source>长尾词列表</source>
-      <translation>Long-tail phrases</translation>
-    </message>
-    <message>
-      <source>导出列表</source>
-      <translation>Export list</translation>
-    </message>
-    <message>
-      <source>所选关键词导出到导出列表</source>
-      <translation>Copy selected to the export list</translation>
-    </message>
-    <message>
-      <source>导出所有关键词到导出列表</source>
-      <translation>Copy all to the export list</translation>
-    </message>
-    <message>
-      <source>删除选中关键词</source>
-      <translation>Delete selected</translation>
-    </message>
-    <message>
-      <source>清空所有关键词</source>
-      <translation>Clear all phrases</translation>
-    </message>
-    <message>
-      <source>到百度搜索</source>
-      <translation>Search on Baidu</translation>
-    </message>
-    <message>
-      <source>到谷歌搜索</source>
-      <translation>Search on Google</translation>
-    </message>
-    <message>
-      <source>清空列表</source>
-      <translation>Clear the list</translation>
-    </message>
-    <message>
-      <source>导出为TXT文件(&amp;O)</source>
-      <translation>Export as TXT file (&amp;O)</translation>
     </message>
     <message>
       <source>自动保存的文件夹已不存在：%1
@@ -327,6 +263,73 @@ The file is left as it is; new sessions are kept in another file.</translation>
     <message>
       <source>计算机</source>
       <translation>Computer</translation>
+    </message>
+  </context>
+  <context>
+    <name>longtail::ListsPane</name>
+    <message>
+      <source>全部选入导出列表</source>
+      <translation>All to export</translation>
+    </message>
+    <message>
+      <source>清空导出列表</source>
+      <translation>Clear exports</translation>
+    </message>
+    <message>
+      <source>清空全部数据</source>
+      <translation>Clear all</translation>
+    </message>
+    <message>
+      <source>导出为TXT文本文件</source>
+      <translation>Export to TXT</translation>
+    </message>
+    <message>
+      <source>导出为文本文件</source>
+      <translation>Export to a text file</translation>
+    </message>
+    <message>
+      <source>提示：下面的列表可以【双击、右键】操作。</source>
+      <translation>Tip: double-click or right-click a list.</translation>
+    </message>
+    <message>
+      <source>长尾词列表</source>
+      <translation>Long-tail phrases</translation>
+    </message>
+    <message>
+      <source>导出列表</source>
+      <translation>Export list</translation>
+    </message>
+    <message>
+      <source>所选关键词导出到导出列表</source>
+      <translation>Copy selected to the export list</translation>
+    </message>
+    <message>
+      <source>导出所有关键词到导出列表</source>
+      <translation>Copy all to the export list</translation>
+    </message>
+    <message>
+      <source>删除选中关键词</source>
+      <translation>Delete selected</translation>
+    </message>
+    <message>
+      <source>清空所有关键词</source>
+      <translation>Clear all phrases</translation>
+    </message>
+    <message>
+      <source>到百度搜索</source>
+      <translation>Search on Baidu</translation>
+    </message>
+    <message>
+      <source>到谷歌搜索</source>
+      <translation>Search on Google</translation>
+    </message>
+    <message>
+      <source>清空列表</source>
+      <translation>Clear the list</translation>
+    </message>
+    <message>
+      <source>导出为TXT文件(&amp;O)</source>
+      <translation>Export as TXT file (&amp;O)</translation>
     </message>
   </context>
 </TS>
