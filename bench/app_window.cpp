@@ -16,6 +16,7 @@
 
 #include "app/gui/lists_pane.h"
 #include "app/gui/main_window.h"
+#include "app/gui/run_panel.h"
 #include "harvest/demo/demo_service.h"
 #include "harvest/files/auto_save.h"
 #include "harvest/files/result_file.h"
@@ -109,12 +110,12 @@ void BM_EventLoopTurnsDuringA100kRun(benchmark::State& state) {
     clock.start();
     turn.start();
     ticker.start();
-    window.startQuery();
+    window.runPanel().startQuery();
     while (window.lists().results().Count() < 100000 && clock.elapsed() < 300000)
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    window.stopQuery();
-    while (window.run().Running() && clock.elapsed() < 310000)
+    window.runPanel().stopQuery();
+    while (window.runPanel().run().Running() && clock.elapsed() < 310000)
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     ticker.stop();
     std::sort(turns.begin(), turns.end());
@@ -189,7 +190,7 @@ void BM_ClickToPaintDuringRun(benchmark::State& state) {
       latencies.push_back(static_cast<double>(sinceClick.nsecsElapsed()) / 1e6);
       waiting = false;
     });
-    window.startQuery();
+    window.runPanel().startQuery();
     clicker.start(50);
     watcher.start();
     QElapsedTimer clock;
@@ -198,8 +199,8 @@ void BM_ClickToPaintDuringRun(benchmark::State& state) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     clicker.stop();
     watcher.stop();
-    window.stopQuery();
-    while (window.run().Running() && clock.elapsed() < state.range(0) * 1000 + 10000)
+    window.runPanel().stopQuery();
+    while (window.runPanel().run().Running() && clock.elapsed() < state.range(0) * 1000 + 10000)
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     list->removeEventFilter(&probe);
     std::sort(latencies.begin(), latencies.end());

@@ -16,6 +16,7 @@
 #include "app/gui/list_commands.h"
 #include "app/gui/lists_pane.h"
 #include "app/gui/qt_dispatcher.h"
+#include "app/gui/run_panel.h"
 #include "app/gui/run_session.h"
 #include "app/gui/session_files.h"
 #include "app/gui/settings_store.h"
@@ -42,10 +43,6 @@ namespace {
 constexpr int kClientWidth = 822;
 constexpr int kClientHeight = 630;
 
-QString FromUtf8(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
 }  // namespace
 
 QString MainWindow::windowCaption() {
@@ -65,25 +62,29 @@ MainWindow::MainWindow(MainWindowSettings settings, QWidget* parent)
   new lq::LqAlignLayout(this, [this] { return contentsRect(); });
   lq::SetAlign(client_, lq::DockAlign::Client);
   new lq::LqAlignLayout(client_);
-  buildTopPanel();
+  runPanel_ = std::make_unique<RunPanel>(this, client_, &frame_->Skin(), settings_);
   adPane_ = new AdPane(*dispatcher_, client_);
   adPane_->setObjectName(QStringLiteral("adPane"));
   adPane_->resize(kClientWidth, 72);
   lq::SetAlign(adPane_, lq::DockAlign::Top);
   lists_ = std::make_unique<ListsPane>(this, client_, &frame_->Skin(), settings_, *messages_);
-  autoSaveFileEdit_->raise();
-
-  HarvestEndpoints endpoints;
-  endpoints.suggestHost = settings_.suggestHost;
-  endpoints.searchHost = settings_.searchHost;
-  if (!settings_.demoHost.empty())
-    for (const Source& source : AllSources())
-      endpoints.bases[source.id] = "http://" + settings_.demoHost;
-  run_ = std::make_unique<HarvestRun>(*dispatcher_, lists_->results(),
-                                      static_cast<HarvestHost&>(*this), endpoints);
+  runPanel_->autoSaveRow().fileEdit->raise();
+  runPanel_->createRun(*dispatcher_, lists_->results(), lists_->exports());
+  connect(runPanel_.get(), &RunPanel::resultCountChanged, lists_.get(),
+          &ListsPane::showResultCount);
+  connect(runPanel_.get(), &RunPanel::exportCountChanged, lists_.get(),
+          &ListsPane::showExportCount);
+  connect(runPanel_.get(), &RunPanel::filterRequested, lists_.get(),
+          [this] { lists_->filterResults(runPanel_->MemoLines()); });
+  connect(runPanel_.get(), &RunPanel::queryStarted, this,
+          [this](const std::vector<std::string>& seeds, const std::string& expansion) {
+            // The seeds the query listed are the session's.
+            if (!settings_.sessionDir.isEmpty())
+              startSession(FreeSessionPath(sessionBasePath()), seeds, expansion);
+          });
+  connect(runPanel_.get(), &RunPanel::runEnded, this, [this] { finishSession(); });
   buildTimers();
   buildExportAutoSave();
-  buildKeys();
 
   frame_->SetClientSize(kClientWidth, kClientHeight);
   showStartValues();
@@ -97,7 +98,7 @@ MainWindow::~MainWindow() {
   // A run that still goes can be resumed at the next start.
   interruptSession(false);
   // Downloads still running are cancelled without delivering their events.
-  run_.reset();
+  runPanel_.reset();
   autoSaveSchedule_.reset();
   // The frame and the controls are bound to the frame's skin, a member: they go while it lives
   // rather than in QWidget's destructor, after the members.
@@ -110,13 +111,17 @@ void MainWindow::setMessages(Messages messages) {
   messages_->Replace(std::move(messages));
 }
 
+const AutoSaveRow& MainWindow::row() const {
+  return runPanel_->autoSaveRow();
+}
+
 lq::LqSkinData& MainWindow::skinData() {
   return frame_->Skin();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   QString question;
-  if (run_->Running())
+  if (runPanel_->run().Running())
     question = QStringLiteral("查询还在进行。确定要停止查询并退出吗？");
   else if (lists_->results().Count() > 0 && lists_->results().Count() != resultsWrittenCount_)
     question = QStringLiteral("长尾词列表还没有保存或导出。确定要退出吗？");
@@ -131,82 +136,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // The folder edit starts at the default auto-save folder with its trailing separator; the
 // pane loads its page.
 void MainWindow::showStartValues() {
-  autoSaveFolderEdit_->setText(defaultAutoSaveFolder());
+  row().folderEdit->setText(defaultAutoSaveFolder());
   adPane_->Navigate(settings_.adUrl);
-}
-
-// --- the harvest run ------------------------------------------------------------------
-
-void MainWindow::startQuery() {
-  const bool wasRunning = run_->Running();
-  const std::string expansion = expandBox_->Checked() ? "abcdefghijklmnopqrstuvwxyz" : "";
-  if (!wasRunning) {
-    HarvestEndpoints endpoints = run_->Endpoints();
-    endpoints.sources = sourcePicker_->Chosen();
-    run_->SetEndpoints(std::move(endpoints));
-    run_->SetExpansion(expansion);
-  }
-  run_->Query();
-  syncQueryButton();
-  // Query lists the memo lines as the run's seeds, so they are the session's.
-  if (!wasRunning && run_->Running() && !settings_.sessionDir.isEmpty())
-    startSession(FreeSessionPath(sessionBasePath()), MemoLines(), expansion);
-}
-
-void MainWindow::syncQueryButton() {
-  if (run_) queryButton_->setEnabled(!run_->Running());
-}
-void MainWindow::stopQuery() {
-  run_->Stop();
-}
-
-bool MainWindow::BroadRelevance() const {
-  return broadRelevanceBox_->Checked();
-}
-bool MainWindow::MustContain() const {
-  return mustContainBox_->Checked();
-}
-
-std::vector<std::string> MainWindow::MemoLines() const {
-  std::vector<std::string> lines;
-  for (const QString& line : seedsMemo_->Lines()) lines.push_back(line.toStdString());
-  return lines;
-}
-
-void MainWindow::ShowStatus(const std::string& text) {
-  statusPanel_->SetCaption(FromUtf8(text));
-  syncQueryButton();  // a run reports its start and its end here
-  if (run_ && !run_->Running()) finishSession();
-}
-
-void MainWindow::SetResultCountLabel(const std::string& text) {
-  lists_->showResultCount(FromUtf8(text));
-}
-
-void MainWindow::SetExportCountLabel(const std::string& text) {
-  lists_->showExportCount(FromUtf8(text));
-}
-
-RequestPolicy MainWindow::Policy() const {
-  RequestPolicy policy;
-  policy.delay = std::chrono::milliseconds(static_cast<long long>(pacingDelayEdit_->Value()));
-  return policy;
-}
-
-std::vector<std::string> MainWindow::ExcludeWords() const {
-  return SplitExcludeWords(excludeEdit_->text().toStdString());
-}
-
-int MainWindow::MaxDepth() const {
-  return static_cast<int>(maxDepthEdit_->Value());
-}
-
-int MainWindow::ExportCount() const {
-  return lists_->exports().Count();
-}
-
-void MainWindow::filterResultsByMemo() {
-  lists_->filterResults(MemoLines());
 }
 
 }  // namespace longtail

@@ -52,12 +52,13 @@ class ErrorNotice;
 class WindowFrame;
 class AdPane;
 class ListsPane;
+class RunPanel;
+struct AutoSaveRow;
 class SettingsStore;
-class SourcePicker;
 struct RunSession;
 struct HarvestSession;
 
-class MainWindow : public QWidget, private HarvestHost {
+class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
@@ -67,7 +68,7 @@ class MainWindow : public QWidget, private HarvestHost {
   static QString windowCaption();
 
   lq::LqSkinData& skinData();
-  HarvestRun& run() { return *run_; }
+  RunPanel& runPanel() { return *runPanel_; }
   ListsPane& lists() { return *lists_; }
   // How the window asks before data is lost and tells what it could not do (tests answer
   // themselves).
@@ -75,11 +76,6 @@ class MainWindow : public QWidget, private HarvestHost {
   void setMessages(Messages messages);
 
  public slots:
-  // The harvest run.
-  void startQuery();
-  void stopQuery();
-  void stopRunningQuery();  // Stop, only while a run goes
-  void filterResultsByMemo();
   // Export and auto-save.
   void exportToTextFile();
   void chooseAutoSaveFolder();
@@ -100,10 +96,8 @@ class MainWindow : public QWidget, private HarvestHost {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void buildTopPanel();
   void buildTimers();
   void buildExportAutoSave();
-  void buildKeys();
   void buildSettings();
   void loadSettings();
   void saveSettings();
@@ -123,27 +117,13 @@ class MainWindow : public QWidget, private HarvestHost {
   HarvestSession sessionNow(const RunSession& session);
   void syncSessionTimer();
   QString defaultAutoSaveFolder() const;
+  const AutoSaveRow& row() const;
   void showStartValues();
-  // Query is offered only while no run goes (a refusal would be overwritten at once).
-  void syncQueryButton();
-
-  // HarvestHost: what the run reads from and shows in the window.
-  bool BroadRelevance() const override;
-  bool MustContain() const override;
-  std::vector<std::string> MemoLines() const override;
-  int ExportCount() const override;
-  RequestPolicy Policy() const override;
-  std::vector<std::string> ExcludeWords() const override;
-  int MaxDepth() const override;
-  void ShowStatus(const std::string& text) override;
-  void SetResultCountLabel(const std::string& text) override;
-  void SetExportCountLabel(const std::string& text) override;
 
   MainWindowSettings settings_;
   // The font, frame and skin; the destructor deletes the controls bound to the skin first.
   std::unique_ptr<WindowFrame> frame_;
   std::unique_ptr<QtDispatcher> dispatcher_;
-  std::unique_ptr<HarvestRun> run_;
   std::unique_ptr<SettingsStore> settingsStore_;
   std::unique_ptr<WindowMessages> messages_;
   int resultsWrittenCount_ = 0;  // the result list's size at its last auto-save or export
@@ -151,37 +131,7 @@ class MainWindow : public QWidget, private HarvestHost {
 
   QWidget* client_ = nullptr;
 
-  // Top panel: seeds on the left, the run's commands and options on the right.
-  lq::LqSkinPanel* topPanel_ = nullptr;
-  lq::LqSkinPanel* seedsPanel_ = nullptr;
-  lq::LqSkinStdLabel* seedsLabel_ = nullptr;
-  lq::LqSkinMemo2* seedsMemo_ = nullptr;
-  lq::LqSkinScrollBar* seedsScrollBar_ = nullptr;
-  lq::LqSkinStdLabel* seedsNoteLabel_ = nullptr;
-  lq::LqSkinXFormButton* queryButton_ = nullptr;
-  lq::LqSkinXFormButton* stopButton_ = nullptr;
-  lq::LqSkinStdLabel* broadRelevanceNoteLabel_ = nullptr;
-  lq::LqSkinCheckRadioBox* broadRelevanceBox_ = nullptr;
-  lq::LqSkinCheckRadioBox* mustContainBox_ = nullptr;
-  lq::LqSkinCheckRadioBox* expandBox_ = nullptr;
-  SourcePicker* sourcePicker_ = nullptr;
-  lq::LqSkinCheckRadioBox* autoSaveBox_ = nullptr;
-  lq::LqSkinEdit* autoSaveFolderEdit_ = nullptr;
-  lq::LqSkinEdit* autoSaveFileEdit_ = nullptr;
-  lq::LqSkinXFormButton* chooseFolderButton_ = nullptr;
-  lq::LqSkinSpinEdit* autoSavePeriodEdit_ = nullptr;
-  lq::LqSkinStdLabel* autoSavePeriodLabel_ = nullptr;
-  lq::LqSkinStdLabel* pacingLabel_ = nullptr;
-  lq::LqSkinSpinEdit* pacingDelayEdit_ = nullptr;  // ms between two requests to a service
-  // The live filters, in the free column under the seeds caption.
-  lq::LqSkinStdLabel* excludeLabel_ = nullptr;
-  lq::LqSkinEdit* excludeEdit_ = nullptr;  // words separated by spaces or commas
-  lq::LqSkinStdLabel* maxDepthLabel_ = nullptr;
-  lq::LqSkinSpinEdit* maxDepthEdit_ = nullptr;  // 0: no limit
-  lq::LqSkinStdLabel* pacingUnitLabel_ = nullptr;
-  lq::LqSkinXFormButton* filterButton_ = nullptr;
-  lq::LqSkinStatusPanel* statusPanel_ = nullptr;
-
+  std::unique_ptr<RunPanel> runPanel_;
   AdPane* adPane_ = nullptr;
 
   std::unique_ptr<ListsPane> lists_;

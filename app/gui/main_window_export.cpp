@@ -14,6 +14,7 @@
 #include "app/gui/lists_pane.h"
 #include "app/gui/main_window.h"
 #include "app/gui/qt_dispatcher.h"
+#include "app/gui/run_panel.h"
 #include "app/gui/skinned_controls.h"
 #include "app/gui/window_frame.h"
 #include "harvest/files/phrase_provenance.h"
@@ -54,8 +55,8 @@ void MainWindow::buildExportAutoSave() {
 
   autoSaveNotice_ = std::make_unique<ErrorNotice>(this);
   AutoSaveSchedule::Sources sources;
-  sources.directory = [this] { return LocalPath(autoSaveFolderEdit_->text()); };
-  sources.fileName = [this] { return LocalPath(autoSaveFileEdit_->text()); };
+  sources.directory = [this] { return LocalPath(row().folderEdit->text()); };
+  sources.fileName = [this] { return LocalPath(row().fileEdit->text()); };
   sources.phrases = [this] {
     autoSaveTakenCount_ = lists_->results().Count();
     return lists_->results().Share();
@@ -69,16 +70,16 @@ void MainWindow::buildExportAutoSave() {
   sources.debugLog = [](const std::string& text) { qCDebug(autoSaveLog, "%s", text.c_str()); };
   autoSaveSchedule_ =
       std::make_unique<AutoSaveSchedule>(*autoSaveTimer_, *dispatcher_, std::move(sources));
-  autoSaveSchedule_->SetPeriodSeconds(static_cast<int>(autoSavePeriodEdit_->Value()));
+  autoSaveSchedule_->SetPeriodSeconds(static_cast<int>(row().periodEdit->Value()));
 
   // Wired once the schedule exists: each of these events reaches it.
   connect(lists_.get(), &ListsPane::exportRequested, this,
           Guarded(this, &MainWindow::exportToTextFile));
-  connect(autoSaveBox_, &lq::LqSkinCheckRadioBox::clicked, this,
+  connect(row().box, &lq::LqSkinCheckRadioBox::clicked, this,
           Guarded(this, &MainWindow::applyAutoSaveSwitch));
-  connect(chooseFolderButton_, &lq::LqSkinButton::clicked, this,
+  connect(row().chooseFolderButton, &lq::LqSkinButton::clicked, this,
           Guarded(this, &MainWindow::chooseAutoSaveFolder));
-  connect(autoSavePeriodEdit_, &lq::LqSkinSpinEdit::changed, this,
+  connect(row().periodEdit, &lq::LqSkinSpinEdit::changed, this,
           Guarded(this, &MainWindow::applyAutoSavePeriod));
 }
 
@@ -96,16 +97,16 @@ void MainWindow::exportToTextFile() {
 }
 
 void MainWindow::applyAutoSaveSwitch() {
-  autoSaveSchedule_->SetEnabled(autoSaveBox_->Checked());
+  autoSaveSchedule_->SetEnabled(row().box->Checked());
   syncSessionTimer();
 }
 
 void MainWindow::chooseAutoSaveFolder() {
-  if (folderDialog_->Execute()) autoSaveFolderEdit_->setText(folderDialog_->Directory);
+  if (folderDialog_->Execute()) row().folderEdit->setText(folderDialog_->Directory);
 }
 
 void MainWindow::applyAutoSavePeriod() {
-  autoSaveSchedule_->SetPeriodSeconds(static_cast<int>(autoSavePeriodEdit_->Value()));
+  autoSaveSchedule_->SetPeriodSeconds(static_cast<int>(row().periodEdit->Value()));
   syncSessionTimer();
 }
 

@@ -18,6 +18,7 @@
 #include "app/gui/lists_pane.h"
 #include "app/gui/main_window.h"
 #include "app/gui/preferences.h"
+#include "app/gui/run_panel.h"
 #include "app/gui/run_session.h"
 #include "app/gui/session_files.h"
 #include "app/gui/skinned_controls.h"
@@ -35,12 +36,6 @@ namespace {
 
 // How often the session is rewritten while auto-save is off.
 constexpr int kSessionPeriodMs = 5000;
-
-QString Joined(const std::vector<std::string>& items, const QString& separator) {
-  QStringList parts;
-  for (const std::string& item : items) parts << QString::fromStdString(item);
-  return parts.join(separator);
-}
 
 QString Identity(const QString& path) {
   const QFileInfo info(path);
@@ -66,8 +61,8 @@ QString MainWindow::sessionFile() const {
 }
 
 QString MainWindow::sessionBasePath() const {
-  if (autoSaveBox_->Checked())
-    return SessionBasePath(autoSaveFolderEdit_->text(), autoSaveFileEdit_->text());
+  if (row().box->Checked())
+    return SessionBasePath(row().folderEdit->text(), row().fileEdit->text());
   return SessionBasePath(settings_.sessionDir, QString());
 }
 
@@ -79,8 +74,7 @@ QStringList MainWindow::sessionCandidates() const {
     const QString remembered = settingsStore_->Get(prefs::kSessionFile).value_or(QString());
     if (!remembered.isEmpty() && QFileInfo::exists(remembered)) paths << remembered;
   }
-  paths << ExistingSessionPaths(
-      SessionBasePath(autoSaveFolderEdit_->text(), autoSaveFileEdit_->text()));
+  paths << ExistingSessionPaths(SessionBasePath(row().folderEdit->text(), row().fileEdit->text()));
   paths << ExistingSessionPaths(SessionBasePath(settings_.sessionDir, QString()));
   QStringList unique;
   for (const QString& path : paths) {
@@ -91,7 +85,7 @@ QStringList MainWindow::sessionCandidates() const {
 }
 
 void MainWindow::offerInterruptedSession() {
-  if (run_->Running()) return;
+  if (runPanel_->run().Running()) return;
   for (const QString& path : sessionCandidates()) {
     HarvestSession session;
     std::string error;
@@ -130,23 +124,10 @@ void MainWindow::reportUnusableSession(const QString& path, const std::string& e
 }
 
 void MainWindow::resumeSession(const QString& path, const HarvestSession& session) {
-  seedsMemo_->SetText(Joined(session.seeds, QStringLiteral("\n")));
-  broadRelevanceBox_->SetChecked(session.broad);
-  mustContainBox_->SetChecked(session.mustContain);
-  expandBox_->SetChecked(!session.expansion.empty());
-  excludeEdit_->setText(Joined(session.exclude, QStringLiteral(" ")));
-  maxDepthEdit_->SetValue(session.maxDepth);
-  sourcePicker_->Choose(session.endpoints.sources);
-  // The services are where this start's settings put them, not where they were then.
-  HarvestEndpoints endpoints = run_->Endpoints();
-  endpoints.sources = session.endpoints.sources;
-  run_->SetEndpoints(std::move(endpoints));
-  run_->SetExpansion(session.expansion);
+  runPanel_->showSessionOptions(session);
   RestoreResults(session, lists_->results());
-  statusPanel_->SetCaption(tr("继续上次中断的查询"));
-  run_->Resume(session.chains, static_cast<std::int32_t>(session.seeds.size()), session.failed);
-  syncQueryButton();
-  if (run_->Running())
+  runPanel_->resumeRun(session);
+  if (runPanel_->run().Running())
     startSession(path, session.seeds, session.expansion);
   else
     QFile::remove(path);  // nothing was left to ask: the session is done
@@ -168,22 +149,22 @@ void MainWindow::startSession(const QString& path, std::vector<std::string> seed
 HarvestSession MainWindow::sessionNow(const RunSession& running) {
   HarvestSession s;
   s.seeds = running.seeds;
-  s.broad = BroadRelevance();
-  s.mustContain = MustContain();
+  s.broad = runPanel_->BroadRelevance();
+  s.mustContain = runPanel_->MustContain();
   s.expansion = running.expansion;
-  s.exclude = ExcludeWords();
-  s.maxDepth = std::clamp(MaxDepth(), 0, static_cast<int>(PhraseOrigin::kDeepest));
-  s.endpoints = run_->Endpoints();
+  s.exclude = runPanel_->ExcludeWords();
+  s.maxDepth = std::clamp(runPanel_->MaxDepth(), 0, static_cast<int>(PhraseOrigin::kDeepest));
+  s.endpoints = runPanel_->run().Endpoints();
   // Items deleted while the run goes can leave a chain past the end of the list.
-  s.chains = run_->Positions();
+  s.chains = runPanel_->run().Positions();
   for (ChainPosition& chain : s.chains)
     chain.next = std::min<std::int32_t>(chain.next, lists_->results().Count());
-  s.failed = run_->FailedPhrases();
+  s.failed = runPanel_->run().FailedPhrases();
   return s;
 }
 
 void MainWindow::keepSession() {
-  if (!session_ || !run_->Running()) return;
+  if (!session_ || !runPanel_->run().Running()) return;
   const std::string error = session_->keeper.LastError();
   if (!error.empty() && error != session_->shownError)
     sessionNotice_->Show(tr("会话文件无法保存：%1").arg(QString::fromLocal8Bit(error.c_str())));
@@ -208,13 +189,13 @@ void MainWindow::finishSession() {
 void MainWindow::interruptSession(bool tellFailure) {
   if (!session_) return;
   // The user stopped the run already: it is not to be offered again.
-  if (run_ && !run_->Proceed()) {
+  if (runPanel_ && !runPanel_->run().Proceed()) {
     finishSession();
     return;
   }
   const std::unique_ptr<RunSession> running = std::move(session_);
   if (sessionTimer_) sessionTimer_->stop();
-  if (!run_ || lists_->results().Count() < static_cast<int>(running->seeds.size())) return;
+  if (!runPanel_ || lists_->results().Count() < static_cast<int>(running->seeds.size())) return;
   std::string error;
   if (!running->keeper.SaveNow(sessionNow(*running), lists_->results().Share(), error) &&
       tellFailure)

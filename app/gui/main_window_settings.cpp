@@ -6,10 +6,12 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "app/gui/control_bindings.h"
 #include "app/gui/error_display.h"
 #include "app/gui/export_autosave.h"
 #include "app/gui/main_window.h"
 #include "app/gui/preferences.h"
+#include "app/gui/run_panel.h"
 #include "app/gui/source_picker.h"
 #include "app/gui/window_frame.h"
 #include "skin/controls/check_radio_box.h"
@@ -40,51 +42,13 @@ void MainWindow::buildSettings() {
   if (settings_.settingsFile.isEmpty()) return;
   settingsStore_ = std::make_unique<SettingsStore>(settings_.settingsFile);
   SettingsStore& s = *settingsStore_;
-  auto boxBinding = [&s](const Preference<bool>& preference, lq::LqSkinCheckRadioBox* box) {
-    s.Bind<bool>(
-        preference, [box] { return box->Checked(); },
-        [box](const bool& on) { box->SetChecked(on); });
-  };
-  auto spinBinding = [&s](const Preference<int>& preference, lq::LqSkinSpinEdit* edit) {
-    s.Bind<int>(
-        preference, [edit] { return static_cast<int>(edit->Value()); },
-        [edit](const int& v) { edit->SetValue(v); });
-  };
-  auto editBinding = [&s](const Preference<QString>& preference, lq::LqSkinEdit* edit) {
-    s.Bind<QString>(
-        preference, [edit] { return edit->text(); },
-        [edit](const QString& text) { edit->setText(text); });
-  };
-
-  s.Bind<QString>(
-      prefs::kSeeds, [this] { return seedsMemo_->Text(); },
-      [this](const QString& text) { seedsMemo_->SetText(text); });
-  boxBinding(prefs::kBroadRelevance, broadRelevanceBox_);
-  boxBinding(prefs::kMustContain, mustContainBox_);
-  const bool local = DefaultPacingDelay(settings_.suggestHost).count() == 0;
-  spinBinding(local ? prefs::kLocalPacingDelayMs : prefs::kPacingDelayMs, pacingDelayEdit_);
-  s.Bind<QString>(
-      prefs::kSources,
-      [this] {
-        QStringList ids;
-        for (const std::string& id : sourcePicker_->Chosen()) ids << QString::fromStdString(id);
-        return ids.join(QLatin1Char(','));
-      },
-      [this](const QString& text) {
-        std::vector<std::string> ids;
-        for (const QString& id : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
-          ids.push_back(id.toStdString());
-        sourcePicker_->Choose(ids);
-      });
-  boxBinding(prefs::kExpandAz, expandBox_);
-  editBinding(prefs::kExcludeWords, excludeEdit_);
-  spinBinding(prefs::kMaxDepth, maxDepthEdit_);
-  editBinding(prefs::kAutoSaveFolder, autoSaveFolderEdit_);
-  editBinding(prefs::kAutoSaveFileName, autoSaveFileEdit_);
-  spinBinding(prefs::kAutoSavePeriodSeconds, autoSavePeriodEdit_);
+  runPanel_->bindSettings(s);
+  BindEdit(s, prefs::kAutoSaveFolder, row().folderEdit);
+  BindEdit(s, prefs::kAutoSaveFileName, row().fileEdit);
+  BindSpinEdit(s, prefs::kAutoSavePeriodSeconds, row().periodEdit);
   // Read last: switching on needs the folder, which must still be there.
   s.Bind<bool>(
-      prefs::kAutoSaveEnabled, [this] { return autoSaveBox_->Checked(); },
+      prefs::kAutoSaveEnabled, [this] { return row().box->Checked(); },
       [this](const bool& on) {
         if (on) switchAutoSaveOnIfFolderExists();
       });
@@ -118,9 +82,9 @@ void MainWindow::saveSettings() {
 // A remembered folder that is gone is reported once, after the window is up, and
 // auto-save stays off until the user switches it on again (choosing a folder first).
 void MainWindow::switchAutoSaveOnIfFolderExists() {
-  const QString folder = autoSaveFolderEdit_->text();
+  const QString folder = row().folderEdit->text();
   if (QFileInfo(folder).isDir()) {
-    autoSaveBox_->SetChecked(true);
+    row().box->SetChecked(true);
     return;
   }
   QTimer::singleShot(0, this, [this, folder] {

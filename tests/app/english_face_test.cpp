@@ -104,7 +104,7 @@ TEST(EnglishFace, NoChineseInTheWindowsTextsAndTheStatusTextsSpeakEnglish) {
   EXPECT_GT(texts.filter(QStringLiteral("Query")).size(), 0);
   for (const QString& text : texts) EXPECT_FALSE(HasChinese(text)) << text.toStdString();
   EXPECT_EQ(status::NoKeyword(), "Cannot query: enter a keyword!");
-  f.startQuery();  // an empty memo
+  f.runPanel().startQuery();  // an empty memo
   EXPECT_EQ(Child<lq::LqSkinStatusPanel>(f, "statusPanel").Caption(),
             QStringLiteral("Cannot query: enter a keyword!"));
 }

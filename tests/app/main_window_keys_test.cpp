@@ -81,11 +81,11 @@ TEST(MainWindowKeys, F5QueriesEscStopsARunCtrlSExportsAndTheHintsSaySo) {
   Child<lq::LqSkinMemo2>(f, "seedsMemo").SetText(QStringLiteral("qq"));
   QWidget* memo = &Child<QWidget>(f, "seedsMemo");
   QTest::keyClick(memo, Qt::Key_Escape);  // no run: nothing to stop
-  EXPECT_FALSE(f.run().StopPending());
+  EXPECT_FALSE(f.runPanel().run().StopPending());
   QTest::keyClick(memo, Qt::Key_F5);
-  EXPECT_TRUE(f.run().Running());
+  EXPECT_TRUE(f.runPanel().run().Running());
   QTest::keyClick(memo, Qt::Key_Escape);
-  EXPECT_TRUE(WaitFor([&] { return !f.run().Running(); }));
+  EXPECT_TRUE(WaitFor([&] { return !f.runPanel().run().Running(); }));
 
   auto& saveDialog = Child<lq::LqSkinSaveDialog>(f, "saveDialog");
   bool opened = false;

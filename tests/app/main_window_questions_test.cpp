@@ -59,13 +59,13 @@ TEST(MainWindowQuestions, ClosingAsksWhileResultsAreUnsavedOrARunGoes) {
 
   f.show();
   Child<lq::LqSkinMemo2>(f, "seedsMemo").SetText(QStringLiteral("qq"));
-  f.startQuery();
-  ASSERT_TRUE(f.run().Running());
+  f.runPanel().startQuery();
+  ASSERT_TRUE(f.runPanel().run().Running());
   EXPECT_FALSE(f.close());
   ASSERT_EQ(w.asked.size(), 2u);
   EXPECT_TRUE(w.asked.back().contains(QStringLiteral("查询"))) << w.asked.back().toStdString();
-  EXPECT_TRUE(f.run().Running());
-  f.stopQuery();
+  EXPECT_TRUE(f.runPanel().run().Running());
+  f.runPanel().stopQuery();
 }
 
 TEST(MainWindowQuestions, ExportOverAnExistingFileAsksAndCancelLeavesItAlone) {

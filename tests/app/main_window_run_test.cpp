@@ -76,10 +76,10 @@ TEST(MainWindowRun, QueryHarvestsTheSeedsInListOrderUntilTheEndText) {
   ASSERT_FALSE(c.broad.Checked());
 
   ClickCentre(c.query);
-  EXPECT_TRUE(f.run().Running() || c.status.Caption() == kEnded);
+  EXPECT_TRUE(f.runPanel().run().Running() || c.status.Caption() == kEnded);
   ASSERT_TRUE(WaitFor([&] { return c.status.Caption() == kEnded; }))
       << c.status.Caption().toStdString();
-  EXPECT_FALSE(f.run().Running());
+  EXPECT_FALSE(f.runPanel().run().Running());
 
   const auto expected = ExpectedRun(w.service->graph(), {"QQ", "手机"});
   ASSERT_GT(expected.size(), 10u);
@@ -114,7 +114,7 @@ TEST(MainWindowRun, QueryRefusesABlankMemoAndIsOfferedOnlyWhileNoRunGoes) {
   c.memo.SetText(QStringLiteral("qq"));
   EXPECT_TRUE(c.query.isEnabled());
   ClickCentre(c.query);
-  ASSERT_TRUE(f.run().Running());
+  ASSERT_TRUE(f.runPanel().run().Running());
   EXPECT_FALSE(c.query.isEnabled());  // a second start cannot be asked for
   ClickCentre(c.stop);
   EXPECT_TRUE(WaitFor([&] { return c.status.Caption().startsWith(kStopped); }));
@@ -131,15 +131,15 @@ TEST(MainWindowRun, StopDuringARunEndsWithTheStopText) {
   c.memo.SetText(QStringLiteral("手机\nqq"));
   ClickCentre(c.query);  // broad relevance ticked: both services
   ASSERT_TRUE(WaitFor([&] { return f.lists().results().Count() > 40; }));
-  ASSERT_TRUE(f.run().Running());
+  ASSERT_TRUE(f.runPanel().run().Running());
   ClickCentre(c.stop);
-  EXPECT_TRUE(f.run().StopPending());
+  EXPECT_TRUE(f.runPanel().run().StopPending());
   // Pages without a related block may have failed meanwhile: the end text counts them.
   ASSERT_TRUE(WaitFor([&] { return c.status.Caption().startsWith(kStopped); }))
       << c.status.Caption().toStdString();
-  EXPECT_FALSE(f.run().Running());
-  EXPECT_FALSE(f.run().StopPending());
-  EXPECT_EQ(f.run().OutstandingRequests(), 0);
+  EXPECT_FALSE(f.runPanel().run().Running());
+  EXPECT_FALSE(f.runPanel().run().StopPending());
+  EXPECT_EQ(f.runPanel().run().OutstandingRequests(), 0);
   const int count = f.lists().results().Count();
   WaitFor([] { return false; }, 600);
   EXPECT_EQ(f.lists().results().Count(), count);  // nothing more is asked

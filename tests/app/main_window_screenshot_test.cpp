@@ -50,10 +50,10 @@ TEST(MainWindowScreens, StartUpRunAndPopupMenu) {
             200);
 
   Child<lq::LqSkinMemo2>(f, "seedsMemo").SetText(QStringLiteral("手机\nqq\n电脑"));
-  f.startQuery();
+  f.runPanel().startQuery();
   ASSERT_TRUE(WaitFor([&] { return f.lists().results().Count() >= 300; }));
-  f.stopQuery();
-  WaitFor([&] { return !f.run().Running(); });
+  f.runPanel().stopQuery();
+  WaitFor([&] { return !f.runPanel().run().Running(); });
   WaitFor([] { return false; }, 600);  // a count refresh
   for (int i : {3, 5, 6, 9}) f.lists().results().SetSelected(i, true);
   f.lists().results().SetItemIndex(9);
@@ -92,7 +92,7 @@ TEST(MainWindowScreens, BlockedPause) {
   MainWindow& f = *w.window;
   auto& status = Child<lq::LqSkinStatusPanel>(f, "statusPanel");
   Child<lq::LqSkinMemo2>(f, "seedsMemo").SetText(QStringLiteral("手机"));
-  f.startQuery();
+  f.runPanel().startQuery();
   ASSERT_TRUE(WaitFor([&] { return status.Caption().contains(QStringLiteral("暂停")); }))
       << status.Caption().toStdString();
   EXPECT_TRUE(status.Caption().contains(QStringLiteral("暂停 30 秒：")))
@@ -104,8 +104,8 @@ TEST(MainWindowScreens, BlockedPause) {
   // Nothing of the verification page became a phrase.
   for (const std::string& phrase : f.lists().results().Items())
     EXPECT_EQ(phrase.find('<'), std::string::npos) << phrase;
-  f.stopQuery();
-  EXPECT_TRUE(WaitFor([&] { return !f.run().Running(); }, 6000));
+  f.runPanel().stopQuery();
+  EXPECT_TRUE(WaitFor([&] { return !f.runPanel().run().Running(); }, 6000));
 }
 
 }  // namespace

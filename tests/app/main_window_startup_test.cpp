@@ -47,8 +47,8 @@ TEST(MainWindowStartUp, OpensWithTheDocumentedInitialValues) {
   EXPECT_TRUE(Child<lq::LqSkinMemo2>(f, "seedsMemo").toPlainText().isEmpty());
   EXPECT_EQ(f.lists().results().Count(), 0);
   EXPECT_EQ(f.lists().exports().Count(), 0);
-  EXPECT_FALSE(f.run().Running());
-  EXPECT_FALSE(f.run().StopPending());
+  EXPECT_FALSE(f.runPanel().run().Running());
+  EXPECT_FALSE(f.runPanel().run().StopPending());
   auto& autoSave = Child<QTimer>(f, "autoSaveTimer");
   EXPECT_FALSE(autoSave.isActive());
   EXPECT_EQ(autoSave.interval(), 5000);

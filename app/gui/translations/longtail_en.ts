@@ -34,10 +34,6 @@
   <context>
     <name>longtail::MainWindow</name>
     <message>
-      <source>扩展a-z</source>
-      <translation>Expand a-z</translation>
-    </message>
-    <message>
       <source>青岚谷长尾词查询工具V2.0  新增多词查询，查询过滤功能。</source>
       <translation>Qinglangu Long-tail Keyword Tool V2.0  New: several keywords at once, filtering.</translation>
     </message>
@@ -48,66 +44,6 @@
     <message>
       <source>选择目录</source>
       <translation>Select folder</translation>
-    </message>
-    <message>
-      <source>查询</source>
-      <translation>Query</translation>
-    </message>
-    <message>
-      <source>停止查询</source>
-      <translation>Stop the query</translation>
-    </message>
-    <message>
-      <source>输入关键词</source>
-      <translation>Keywords</translation>
-    </message>
-    <message>
-      <source>注意：每行一词。</source>
-      <translation>Note: one keyword a line.</translation>
-    </message>
-    <message>
-      <source>停止</source>
-      <translation>Stop</translation>
-    </message>
-    <message>
-      <source>注意：广泛相关最后可能根本不相关，不过可以过滤了。</source>
-      <translation>Note: broad finds may stray; filter them later.</translation>
-    </message>
-    <message>
-      <source>广泛相关（如：关键词"QQ空间"，找到空间、51，则继续穷举和"空间"、"51"相关的词。）</source>
-      <translation>Broad (e.g. "QQ zone" finds "zone" and "51": ask about those too)</translation>
-    </message>
-    <message>
-      <source>长尾词必须包含关键词</source>
-      <translation>Must contain a keyword</translation>
-    </message>
-    <message>
-      <source>自动保存文本到</source>
-      <translation>Auto-save to</translation>
-    </message>
-    <message>
-      <source>秒保存一次</source>
-      <translation>s per save</translation>
-    </message>
-    <message>
-      <source>每次查询间隔</source>
-      <translation>Request gap</translation>
-    </message>
-    <message>
-      <source>排除词</source>
-      <translation>Exclude</translation>
-    </message>
-    <message>
-      <source>最大深度</source>
-      <translation>Max depth</translation>
-    </message>
-    <message>
-      <source>毫秒</source>
-      <translation>ms</translation>
-    </message>
-    <message>
-      <source>过滤【不包含】左边列表关键词的长尾词</source>
-      <translation>Drop phrases without a keyword on the left</translation>
     </message>
     <message>
       <source>自动保存的文件夹已不存在：%1
@@ -132,10 +68,6 @@ Continue that query? Choose Cancel not to be asked again.</translation>
       <translation>The session file cannot be continued: %1
 Reason: %2
 The file is left as it is; new sessions are kept in another file.</translation>
-    </message>
-    <message>
-      <source>继续上次中断的查询</source>
-      <translation>Continuing the interrupted query</translation>
     </message>
     <message>
       <source>会话文件无法保存：%1</source>
@@ -330,6 +262,77 @@ The file is left as it is; new sessions are kept in another file.</translation>
     <message>
       <source>导出为TXT文件(&amp;O)</source>
       <translation>Export as TXT file (&amp;O)</translation>
+    </message>
+  </context>
+  <context>
+    <name>longtail::RunPanel</name>
+    <message>
+      <source>输入关键词</source>
+      <translation>Keywords</translation>
+    </message>
+    <message>
+      <source>排除词</source>
+      <translation>Exclude</translation>
+    </message>
+    <message>
+      <source>最大深度</source>
+      <translation>Max depth</translation>
+    </message>
+    <message>
+      <source>注意：每行一词。</source>
+      <translation>Note: one keyword a line.</translation>
+    </message>
+    <message>
+      <source>查询</source>
+      <translation>Query</translation>
+    </message>
+    <message>
+      <source>停止</source>
+      <translation>Stop</translation>
+    </message>
+    <message>
+      <source>注意：广泛相关最后可能根本不相关，不过可以过滤了。</source>
+      <translation>Note: broad finds may stray; filter them later.</translation>
+    </message>
+    <message>
+      <source>广泛相关（如：关键词"QQ空间"，找到空间、51，则继续穷举和"空间"、"51"相关的词。）</source>
+      <translation>Broad (e.g. "QQ zone" finds "zone" and "51": ask about those too)</translation>
+    </message>
+    <message>
+      <source>长尾词必须包含关键词</source>
+      <translation>Must contain a keyword</translation>
+    </message>
+    <message>
+      <source>自动保存文本到</source>
+      <translation>Auto-save to</translation>
+    </message>
+    <message>
+      <source>秒保存一次</source>
+      <translation>s per save</translation>
+    </message>
+    <message>
+      <source>每次查询间隔</source>
+      <translation>Request gap</translation>
+    </message>
+    <message>
+      <source>毫秒</source>
+      <translation>ms</translation>
+    </message>
+    <message>
+      <source>过滤【不包含】左边列表关键词的长尾词</source>
+      <translation>Drop phrases without a keyword on the left</translation>
+    </message>
+    <message>
+      <source>扩展a-z</source>
+      <translation>Expand a-z</translation>
+    </message>
+    <message>
+      <source>停止查询</source>
+      <translation>Stop the query</translation>
+    </message>
+    <message>
+      <source>继续上次中断的查询</source>
+      <translation>Continuing the interrupted query</translation>
     </message>
   </context>
 </TS>
