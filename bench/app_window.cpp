@@ -14,6 +14,7 @@
 #include <ctime>
 #include <vector>
 
+#include "app/gui/export_autosave_controller.h"
 #include "app/gui/lists_pane.h"
 #include "app/gui/main_window.h"
 #include "app/gui/run_panel.h"
@@ -248,7 +249,7 @@ void BM_AutoSaveTickGuiThread(benchmark::State& state) {
     QElapsedTimer clock;
     const long long cpuBefore = ThreadCpuNs();
     clock.start();
-    window.autoSaveResults();
+    window.exportAutoSave().autoSaveResults();
     const double ns = static_cast<double>(clock.nsecsElapsed());
     tickCpuNs += static_cast<double>(ThreadCpuNs() - cpuBefore);
     wallNs.push_back(ns);
@@ -256,7 +257,8 @@ void BM_AutoSaveTickGuiThread(benchmark::State& state) {
     clock.restart();
     list.Append(stem + std::to_string(next++));
     appendNs += static_cast<double>(clock.nsecsElapsed());
-    while (window.autoSave().Saving()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (window.exportAutoSave().autoSave().Saving())
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["cow_append_us"] = appendNs / 1e3 / n;

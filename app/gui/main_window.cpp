@@ -13,6 +13,7 @@
 #include "app/gui/error_display.h"
 #include "app/gui/error_notice.h"
 #include "app/gui/export_autosave.h"
+#include "app/gui/export_autosave_controller.h"
 #include "app/gui/list_commands.h"
 #include "app/gui/lists_pane.h"
 #include "app/gui/qt_dispatcher.h"
@@ -68,7 +69,6 @@ MainWindow::MainWindow(MainWindowSettings settings, QWidget* parent)
   adPane_->resize(kClientWidth, 72);
   lq::SetAlign(adPane_, lq::DockAlign::Top);
   lists_ = std::make_unique<ListsPane>(this, client_, &frame_->Skin(), settings_, *messages_);
-  runPanel_->autoSaveRow().fileEdit->raise();
   runPanel_->createRun(*dispatcher_, lists_->results(), lists_->exports());
   connect(runPanel_.get(), &RunPanel::resultCountChanged, lists_.get(),
           &ListsPane::showResultCount);
@@ -83,8 +83,16 @@ MainWindow::MainWindow(MainWindowSettings settings, QWidget* parent)
               startSession(FreeSessionPath(sessionBasePath()), seeds, expansion);
           });
   connect(runPanel_.get(), &RunPanel::runEnded, this, [this] { finishSession(); });
-  buildTimers();
-  buildExportAutoSave();
+  exportAutoSave_ = std::make_unique<ExportAutoSaveController>(
+      this, &frame_->Skin(), runPanel_->autoSaveRow(), lists_->results(), lists_->exports(),
+      *dispatcher_, *messages_, settings_);
+  connect(lists_.get(), &ListsPane::exportRequested, exportAutoSave_.get(),
+          &ExportAutoSaveController::exportToTextFile);
+  connect(exportAutoSave_.get(), &ExportAutoSaveController::autoSaveChanged, this,
+          [this] { syncSessionTimer(); });
+  // The tick also keeps the session of the run that goes.
+  connect(exportAutoSave_.get(), &ExportAutoSaveController::autoSaveTicked, this,
+          [this] { keepSession(); });
 
   frame_->SetClientSize(kClientWidth, kClientHeight);
   showStartValues();
@@ -99,7 +107,7 @@ MainWindow::~MainWindow() {
   interruptSession(false);
   // Downloads still running are cancelled without delivering their events.
   runPanel_.reset();
-  autoSaveSchedule_.reset();
+  exportAutoSave_.reset();
   // The frame and the controls are bound to the frame's skin, a member: they go while it lives
   // rather than in QWidget's destructor, after the members.
   const QObjectList owned = children();
@@ -111,10 +119,6 @@ void MainWindow::setMessages(Messages messages) {
   messages_->Replace(std::move(messages));
 }
 
-const AutoSaveRow& MainWindow::row() const {
-  return runPanel_->autoSaveRow();
-}
-
 lq::LqSkinData& MainWindow::skinData() {
   return frame_->Skin();
 }
@@ -123,7 +127,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   QString question;
   if (runPanel_->run().Running())
     question = QStringLiteral("查询还在进行。确定要停止查询并退出吗？");
-  else if (lists_->results().Count() > 0 && lists_->results().Count() != resultsWrittenCount_)
+  else if (exportAutoSave_->resultsUnsaved())
     question = QStringLiteral("长尾词列表还没有保存或导出。确定要退出吗？");
   if (!question.isEmpty() && !messages_->Confirm(question)) {
     event->ignore();
@@ -136,7 +140,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // The folder edit starts at the default auto-save folder with its trailing separator; the
 // pane loads its page.
 void MainWindow::showStartValues() {
-  row().folderEdit->setText(defaultAutoSaveFolder());
   adPane_->Navigate(settings_.adUrl);
 }
 

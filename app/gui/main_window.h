@@ -53,7 +53,7 @@ class WindowFrame;
 class AdPane;
 class ListsPane;
 class RunPanel;
-struct AutoSaveRow;
+class ExportAutoSaveController;
 class SettingsStore;
 struct RunSession;
 struct HarvestSession;
@@ -70,20 +70,13 @@ class MainWindow : public QWidget {
   lq::LqSkinData& skinData();
   RunPanel& runPanel() { return *runPanel_; }
   ListsPane& lists() { return *lists_; }
+  ExportAutoSaveController& exportAutoSave() { return *exportAutoSave_; }
   // How the window asks before data is lost and tells what it could not do (tests answer
   // themselves).
   using Messages = WindowMessages::Handlers;
   void setMessages(Messages messages);
 
  public slots:
-  // Export and auto-save.
-  void exportToTextFile();
-  void chooseAutoSaveFolder();
-  void applyAutoSaveSwitch();
-  void applyAutoSavePeriod();
-  void autoSaveResults();
-  const AutoSaveSchedule& autoSave() const { return *autoSaveSchedule_; }
-  const ErrorNotice& autoSaveNotice() const { return *autoSaveNotice_; }
   // Resumable sessions: while a run goes its session file is rewritten at every auto-save
   // tick (or every few seconds while auto-save is off); an interrupted one is offered at
   // the next start.
@@ -96,12 +89,9 @@ class MainWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void buildTimers();
-  void buildExportAutoSave();
   void buildSettings();
   void loadSettings();
   void saveSettings();
-  void switchAutoSaveOnIfFolderExists();
   void buildSessions();
   void offerInterruptedSession();
   // Where a new run's session goes: beside the auto-save file while auto-save is on.
@@ -116,8 +106,6 @@ class MainWindow : public QWidget {
   void interruptSession(bool tellFailure);
   HarvestSession sessionNow(const RunSession& session);
   void syncSessionTimer();
-  QString defaultAutoSaveFolder() const;
-  const AutoSaveRow& row() const;
   void showStartValues();
 
   MainWindowSettings settings_;
@@ -126,8 +114,6 @@ class MainWindow : public QWidget {
   std::unique_ptr<QtDispatcher> dispatcher_;
   std::unique_ptr<SettingsStore> settingsStore_;
   std::unique_ptr<WindowMessages> messages_;
-  int resultsWrittenCount_ = 0;  // the result list's size at its last auto-save or export
-  int autoSaveTakenCount_ = 0;   // its size when the running auto-save took its snapshot
 
   QWidget* client_ = nullptr;
 
@@ -136,12 +122,7 @@ class MainWindow : public QWidget {
 
   std::unique_ptr<ListsPane> lists_;
 
-  // Ticks run autoSaveResults; its QTimer ("autoSaveTimer") is the window's child.
-  std::unique_ptr<PeriodicTimer> autoSaveTimer_;
-  lq::LqSkinSaveDialog* saveDialog_ = nullptr;
-  lq::LqSkinSelectDirectoryDialog* folderDialog_ = nullptr;
-  std::unique_ptr<AutoSaveSchedule> autoSaveSchedule_;
-  std::unique_ptr<ErrorNotice> autoSaveNotice_;
+  std::unique_ptr<ExportAutoSaveController> exportAutoSave_;
 
   // The session of the run that goes, and the timer that keeps it while auto-save is off.
   std::unique_ptr<RunSession> session_;

@@ -15,6 +15,7 @@
 
 #include "app/gui/error_notice.h"
 #include "app/gui/export_autosave.h"
+#include "app/gui/export_autosave_controller.h"
 #include "app/gui/lists_pane.h"
 #include "app/gui/main_window.h"
 #include "app/gui/preferences.h"
@@ -61,8 +62,8 @@ QString MainWindow::sessionFile() const {
 }
 
 QString MainWindow::sessionBasePath() const {
-  if (row().box->Checked())
-    return SessionBasePath(row().folderEdit->text(), row().fileEdit->text());
+  if (exportAutoSave_->autoSaveChecked())
+    return SessionBasePath(exportAutoSave_->autoSaveFolder(), exportAutoSave_->autoSaveFileName());
   return SessionBasePath(settings_.sessionDir, QString());
 }
 
@@ -74,7 +75,8 @@ QStringList MainWindow::sessionCandidates() const {
     const QString remembered = settingsStore_->Get(prefs::kSessionFile).value_or(QString());
     if (!remembered.isEmpty() && QFileInfo::exists(remembered)) paths << remembered;
   }
-  paths << ExistingSessionPaths(SessionBasePath(row().folderEdit->text(), row().fileEdit->text()));
+  paths << ExistingSessionPaths(
+      SessionBasePath(exportAutoSave_->autoSaveFolder(), exportAutoSave_->autoSaveFileName()));
   paths << ExistingSessionPaths(SessionBasePath(settings_.sessionDir, QString()));
   QStringList unique;
   for (const QString& path : paths) {
@@ -205,7 +207,7 @@ void MainWindow::interruptSession(bool tellFailure) {
 // The auto-save tick keeps the session while auto-save runs; the session timer otherwise.
 void MainWindow::syncSessionTimer() {
   if (!sessionTimer_) return;
-  const bool own = session_ && !(autoSaveSchedule_ && autoSaveSchedule_->Running());
+  const bool own = session_ && !(exportAutoSave_ && exportAutoSave_->autoSave().Running());
   if (own && !sessionTimer_->isActive())
     sessionTimer_->start();
   else if (!own)

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/gui/export_autosave_controller.h"
 #include "app/gui/lists_pane.h"
 #include "app/gui/main_window.h"
 #include "app/gui/run_panel.h"

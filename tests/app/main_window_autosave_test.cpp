@@ -19,8 +19,8 @@ namespace {
 
 // One auto-save tick, then the event loop until the worker's save has come back.
 bool TickAndWait(MainWindow& f) {
-  f.autoSaveResults();
-  return WaitFor([&] { return !f.autoSave().Saving(); });
+  f.exportAutoSave().autoSaveResults();
+  return WaitFor([&] { return !f.exportAutoSave().autoSave().Saving(); });
 }
 
 TEST(MainWindowAutoSave, CheckBoxPeriodAndTickDriveTheResultListFile) {
@@ -69,7 +69,7 @@ TEST(MainWindowAutoSave, ErrorNoticeLeavesTheTicksRunning) {
   Child<lq::LqSkinCheckRadioBox>(f, "autoSaveBox").SetChecked(true);
 
   ASSERT_TRUE(TickAndWait(f));
-  QMessageBox* notice = f.autoSaveNotice().Box();
+  QMessageBox* notice = f.exportAutoSave().autoSaveNotice().Box();
   ASSERT_NE(notice, nullptr);
   EXPECT_TRUE(notice->isVisible());
   EXPECT_FALSE(notice->isModal());
@@ -81,7 +81,8 @@ TEST(MainWindowAutoSave, ErrorNoticeLeavesTheTicksRunning) {
   ASSERT_TRUE(QDir().mkpath(folder));
   ASSERT_TRUE(TickAndWait(f));
   EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/words.txt")));
-  EXPECT_EQ(f.autoSaveNotice().Box(), notice) << "the notice stays until dismissed";
+  EXPECT_EQ(f.exportAutoSave().autoSaveNotice().Box(), notice)
+      << "the notice stays until dismissed";
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ TEST(MainWindowQuestions, ClosingAsksWhileResultsAreUnsavedOrARunGoes) {
 
   // Once auto-save has written the list, closing asks nothing.
   Child<lq::LqSkinEdit>(f, "autoSaveFolderEdit").setText(dir.path() + QLatin1Char('/'));
-  f.autoSaveResults();
-  ASSERT_TRUE(WaitFor([&] { return !f.autoSave().Saving(); }));
+  f.exportAutoSave().autoSaveResults();
+  ASSERT_TRUE(WaitFor([&] { return !f.exportAutoSave().autoSave().Saving(); }));
   ASSERT_TRUE(QFile::exists(dir.filePath(QStringLiteral("words.txt"))));
   EXPECT_TRUE(f.close());
   EXPECT_EQ(w.asked.size(), 1u);

@@ -64,7 +64,7 @@ TEST(MainWindowSession, AnInterruptedRunIsOfferedAndGoesOnWithWhatWasNotAskedYet
     // With auto-save on, the session sits beside the auto-save file.
     Child<lq::LqSkinEdit>(f, "autoSaveFolderEdit").setText(p.autoSave() + QDir::separator());
     Child<lq::LqSkinCheckRadioBox>(f, "autoSaveBox").SetChecked(true);
-    f.applyAutoSaveSwitch();
+    f.exportAutoSave().applyAutoSaveSwitch();
     StartNarrowRun(f, QStringLiteral("qq"));
     ASSERT_TRUE(f.runPanel().run().Running());
     EXPECT_EQ(f.sessionFile(), session);

@@ -38,20 +38,6 @@
       <translation>Qinglangu Long-tail Keyword Tool V2.0  New: several keywords at once, filtering.</translation>
     </message>
     <message>
-      <source>导出为TXT文件</source>
-      <translation>Export as TXT file</translation>
-    </message>
-    <message>
-      <source>选择目录</source>
-      <translation>Select folder</translation>
-    </message>
-    <message>
-      <source>自动保存的文件夹已不存在：%1
-自动保存已关闭，请重新选择文件夹</source>
-      <translation>The auto-save folder is gone: %1
-Auto-save is off; choose a folder again</translation>
-    </message>
-    <message>
       <source>上次的查询没有完成就中断了（关键词：%1，已找到 %2 个长尾词）。
 要继续这次查询吗？选择“取消”则不再提示。</source>
       <translation>The last query was interrupted before it finished (keyword: %1, %2 long-tail keywords found).
@@ -333,6 +319,23 @@ The file is left as it is; new sessions are kept in another file.</translation>
     <message>
       <source>继续上次中断的查询</source>
       <translation>Continuing the interrupted query</translation>
+    </message>
+  </context>
+  <context>
+    <name>longtail::ExportAutoSaveController</name>
+    <message>
+      <source>导出为TXT文件</source>
+      <translation>Export as TXT file</translation>
+    </message>
+    <message>
+      <source>选择目录</source>
+      <translation>Select folder</translation>
+    </message>
+    <message>
+      <source>自动保存的文件夹已不存在：%1
+自动保存已关闭，请重新选择文件夹</source>
+      <translation>The auto-save folder is gone: %1
+Auto-save is off; choose a folder again</translation>
     </message>
   </context>
 </TS>
