@@ -18,6 +18,7 @@
 #include "app/gui/lists_pane.h"
 #include "app/gui/main_window.h"
 #include "app/gui/run_panel.h"
+#include "app/gui/session_controller.h"
 #include "harvest/demo/demo_service.h"
 #include "skin/frame/menu_item.h"
 

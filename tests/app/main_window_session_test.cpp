@@ -67,7 +67,7 @@ TEST(MainWindowSession, AnInterruptedRunIsOfferedAndGoesOnWithWhatWasNotAskedYet
     f.exportAutoSave().applyAutoSaveSwitch();
     StartNarrowRun(f, QStringLiteral("qq"));
     ASSERT_TRUE(f.runPanel().run().Running());
-    EXPECT_EQ(f.sessionFile(), session);
+    EXPECT_EQ(f.sessions().sessionFile(), session);
     ASSERT_TRUE(WaitFor([&] { return f.runPanel().run().SuggestPos() >= 6; }));
     EXPECT_TRUE(f.close());  // asks first; answered yes
     ASSERT_EQ(w.asked.size(), 1u);
@@ -114,7 +114,7 @@ TEST(MainWindowSession, AnInterruptedRunIsOfferedAndGoesOnWithWhatWasNotAskedYet
     EXPECT_EQ(ItemsOf(f.lists().results()), whole.Items());
     // A finished run leaves no session behind.
     EXPECT_FALSE(QFile::exists(session));
-    EXPECT_TRUE(f.sessionFile().isEmpty());
+    EXPECT_TRUE(f.sessions().sessionFile().isEmpty());
     f.lists().clearResults();  // nothing unsaved to ask about at the end
   }
   DemoWindow w(options, p.settings(), p.sessions());
@@ -152,7 +152,7 @@ TEST(MainWindowSession, ADeclinedSessionIsSetAsideAndAnUnreadableOneIsToldOnceAn
     // A new run keeps its session under a name that is free, never over the damaged file.
     StartNarrowRun(*w.window, QStringLiteral("qq"));
     ASSERT_TRUE(w.window->runPanel().run().Running());
-    EXPECT_EQ(w.window->sessionFile(), declined);
+    EXPECT_EQ(w.window->sessions().sessionFile(), declined);
     w.window->runPanel().stopQuery();
     ASSERT_TRUE(WaitFor([&] { return !w.window->runPanel().run().Running(); }));
     EXPECT_FALSE(QFile::exists(declined));
