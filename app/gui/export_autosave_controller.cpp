@@ -50,7 +50,7 @@ ExportAutoSaveController::ExportAutoSaveController(QWidget* window, lq::LqSkinDa
                                                    const PhraseList& exports,
                                                    Dispatcher& dispatcher, WindowMessages& messages,
                                                    const MainWindowSettings& settings)
-    : window_(window), row_(row), results_(results), exports_(exports), messages_(messages) {
+    : row_(row), results_(results), exports_(exports), messages_(messages) {
   // The file-name edit is the window's own and lies over the top panel.
   row_.fileEdit->raise();
   buildDialogs(window, skin);

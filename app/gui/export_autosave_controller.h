@@ -72,7 +72,6 @@ class ExportAutoSaveController : public QObject {
   void buildSchedule(QWidget* window, Dispatcher& dispatcher);
   void switchAutoSaveOnIfFolderExists();
 
-  QWidget* window_;
   AutoSaveRow row_;
   PhraseList& results_;
   const PhraseList& exports_;

@@ -39,7 +39,7 @@ inline lq::LqSkinXFormButton* Button(QWidget* parent, lq::LqSkinData* data, cons
   return button;
 }
 
-// A slot that runs a command of the window; what escapes it goes to the default error
+// A slot that runs a command of a window part; what escapes it goes to the default error
 // display, so a failing command never unwinds through the signal's emitter. The signal's
 // arguments, if any, are ignored.
 template <typename Window>
