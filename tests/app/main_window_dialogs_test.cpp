@@ -86,9 +86,10 @@ TEST(MainWindowDialogs, ExportButtonWritesTheExportListThroughTheSkinnedSaveDial
   test::ClickCentre(test::Child<QWidget>(f, "exportButton"));
   QFile rows(dir.filePath(QStringLiteral("rows.csv")));
   ASSERT_TRUE(rows.open(QIODevice::ReadOnly));
-  EXPECT_EQ(rows.readAll(),
-            QByteArray(
-                "\xEF\xBB\xBFphrase,source,parent,depth\r\nlong tail,baidu,long,1\r\nkeyword,,,0\r\n"));
+  EXPECT_EQ(
+      rows.readAll(),
+      QByteArray(
+          "\xEF\xBB\xBFphrase,source,parent,depth\r\nlong tail,baidu,long,1\r\nkeyword,,,0\r\n"));
 }
 
 TEST(MainWindowDialogs, BrowseButtonPutsTheChosenFolderIntoTheAutoSaveField) {
