@@ -14,7 +14,10 @@
 #include <ctime>
 #include <vector>
 
+#include "app/gui/export_autosave_controller.h"
+#include "app/gui/lists_pane.h"
 #include "app/gui/main_window.h"
+#include "app/gui/run_panel.h"
 #include "harvest/demo/demo_service.h"
 #include "harvest/files/auto_save.h"
 #include "harvest/files/result_file.h"
@@ -101,24 +104,24 @@ void BM_EventLoopTurnsDuringA100kRun(benchmark::State& state) {
       turns.push_back(static_cast<double>(turn.nsecsElapsed()) / 1e6);
       if (turns.back() > worst) {
         worst = turns.back();
-        worstAt = window.results().Count();
+        worstAt = window.lists().results().Count();
       }
       turn.restart();
     });
     clock.start();
     turn.start();
     ticker.start();
-    window.startQuery();
-    while (window.results().Count() < 100000 && clock.elapsed() < 300000)
+    window.runPanel().startQuery();
+    while (window.lists().results().Count() < 100000 && clock.elapsed() < 300000)
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    window.stopQuery();
-    while (window.run().Running() && clock.elapsed() < 310000)
+    window.runPanel().stopQuery();
+    while (window.runPanel().run().Running() && clock.elapsed() < 310000)
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     ticker.stop();
     std::sort(turns.begin(), turns.end());
     state.SetIterationTime(seconds);
-    state.counters["phrases"] = window.results().Count();
+    state.counters["phrases"] = window.lists().results().Count();
     state.counters["turns"] = static_cast<double>(turns.size());
     state.counters["turn_p50_ms"] = turns.empty() ? 0 : turns[turns.size() / 2];
     state.counters["turn_p99_ms"] = turns.empty() ? 0 : turns[turns.size() * 99 / 100];
@@ -188,7 +191,7 @@ void BM_ClickToPaintDuringRun(benchmark::State& state) {
       latencies.push_back(static_cast<double>(sinceClick.nsecsElapsed()) / 1e6);
       waiting = false;
     });
-    window.startQuery();
+    window.runPanel().startQuery();
     clicker.start(50);
     watcher.start();
     QElapsedTimer clock;
@@ -197,8 +200,8 @@ void BM_ClickToPaintDuringRun(benchmark::State& state) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     clicker.stop();
     watcher.stop();
-    window.stopQuery();
-    while (window.run().Running() && clock.elapsed() < state.range(0) * 1000 + 10000)
+    window.runPanel().stopQuery();
+    while (window.runPanel().run().Running() && clock.elapsed() < state.range(0) * 1000 + 10000)
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     list->removeEventFilter(&probe);
     std::sort(latencies.begin(), latencies.end());
@@ -208,7 +211,7 @@ void BM_ClickToPaintDuringRun(benchmark::State& state) {
                  : latencies[std::min(latencies.size() - 1, latencies.size() * per100 / 100)];
     };
     state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
-    state.counters["phrases"] = window.results().Count();
+    state.counters["phrases"] = window.lists().results().Count();
     state.counters["clicks"] = static_cast<double>(latencies.size());
     state.counters["click_p50_ms"] = at(50);
     state.counters["click_p99_ms"] = at(99);
@@ -235,7 +238,7 @@ void BM_AutoSaveTickGuiThread(benchmark::State& state) {
   window.findChild<lq::LqSkinEdit*>(QStringLiteral("autoSaveFolderEdit"))->setText(dir.path());
   window.findChild<lq::LqSkinEdit*>(QStringLiteral("autoSaveFileEdit"))
       ->setText(QStringLiteral("words.txt"));
-  PhraseList& list = window.results();
+  PhraseList& list = window.lists().results();
   const std::string stem = "\xb3\xa4\xce\xb2\xb4\xca";  // 长尾词 in code page 936
   for (int i = 0; i < state.range(0); ++i) list.Append(stem + std::to_string(i));
   window.findChild<lq::LqSkinCheckRadioBox*>(QStringLiteral("autoSaveBox"))->SetChecked(true);
@@ -246,7 +249,7 @@ void BM_AutoSaveTickGuiThread(benchmark::State& state) {
     QElapsedTimer clock;
     const long long cpuBefore = ThreadCpuNs();
     clock.start();
-    window.autoSaveResults();
+    window.exportAutoSave().autoSaveResults();
     const double ns = static_cast<double>(clock.nsecsElapsed());
     tickCpuNs += static_cast<double>(ThreadCpuNs() - cpuBefore);
     wallNs.push_back(ns);
@@ -254,7 +257,8 @@ void BM_AutoSaveTickGuiThread(benchmark::State& state) {
     clock.restart();
     list.Append(stem + std::to_string(next++));
     appendNs += static_cast<double>(clock.nsecsElapsed());
-    while (window.autoSave().Saving()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (window.exportAutoSave().autoSave().Saving())
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["cow_append_us"] = appendNs / 1e3 / n;

@@ -1,10 +1,10 @@
 #pragma once
-// Export and auto-save glue for the main window, which runs them from its commands:
+// Export and auto-save glue, run by the export and auto-save controller's commands:
 //   exportToTextFile     -> ExportResultList(save dialog, export list items)
 //   applyAutoSaveSwitch  -> schedule.SetEnabled(auto-save box ticked)
 //   chooseAutoSaveFolder -> the directory dialog's choice into the folder edit
 //   applyAutoSavePeriod  -> schedule.SetPeriodSeconds(period edit's value)
-//   autoSaveResults      -> schedule.Tick() (driven by the window's auto-save timer)
+//   autoSaveResults      -> schedule.Tick() (driven by the auto-save timer)
 // Writes are atomic and an auto-save error is shown once per failing state.
 
 #include <QCoreApplication>

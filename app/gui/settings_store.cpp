@@ -28,6 +28,12 @@ std::optional<QString> FromStored(const QVariant& stored) {
 }
 
 template <>
+std::optional<QStringList> FromStored(const QVariant& stored) {
+  if (!stored.canConvert<QStringList>()) return std::nullopt;
+  return stored.toStringList();
+}
+
+template <>
 std::optional<QRect> FromStored(const QVariant& stored) {
   if (stored.typeId() != QMetaType::QRect) return std::nullopt;
   return stored.toRect();

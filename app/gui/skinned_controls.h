@@ -1,11 +1,12 @@
 #pragma once
-// Small builders the main window's files share: bind a control to a skin element under
-// its role name, make a skinned standard label, and run a window command from an event.
+// Small builders the main window's parts share: bind a control to a skin element under its
+// role name, make a skinned standard label or button, and run a command from an event.
 
 #include <QString>
 #include <functional>
 
 #include "app/gui/error_display.h"
+#include "skin/controls/skin_button.h"
 #include "skin/controls/skin_labels.h"
 
 namespace lq {
@@ -30,7 +31,15 @@ inline lq::LqSkinStdLabel* Label(QWidget* parent, lq::LqSkinData* data, const ch
   return label;
 }
 
-// A slot that runs a command of the window; what escapes it goes to the default error
+inline lq::LqSkinXFormButton* Button(QWidget* parent, lq::LqSkinData* data, const char* objectName,
+                                     const QString& caption, const QRect& bounds) {
+  auto* button = Skinned(new lq::LqSkinXFormButton(parent), data, "button", objectName);
+  button->SetCaption(caption);
+  button->SetBounds(bounds);
+  return button;
+}
+
+// A slot that runs a command of a window part; what escapes it goes to the default error
 // display, so a failing command never unwinds through the signal's emitter. The signal's
 // arguments, if any, are ignored.
 template <typename Window>

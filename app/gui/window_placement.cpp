@@ -2,18 +2,13 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 #include <algorithm>
 
-#include "app/gui/settings_store.h"
+#include "app/gui/preferences.h"
 
 namespace longtail {
 
 namespace {
-
-const QString kBoundsKey = QStringLiteral("window/bounds");
-const QString kScreenKey = QStringLiteral("window/screen");
-const QString kMaximizedKey = QStringLiteral("window/maximized");
 
 // The start along one axis that keeps [start, start + length) inside [low, high), or at
 // least its start there when it is longer.
@@ -44,19 +39,19 @@ std::vector<ScreenArea> CurrentScreens() {
   return screens;
 }
 
-void SavePlacement(QSettings& settings, const WindowPlacement& placement) {
-  settings.setValue(kBoundsKey, placement.bounds);
-  settings.setValue(kScreenKey, placement.screen);
-  settings.setValue(kMaximizedKey, placement.maximized);
+void SavePlacement(SettingsStore& store, const WindowPlacement& placement) {
+  store.Put(prefs::kWindowBounds, placement.bounds);
+  store.Put(prefs::kWindowScreen, placement.screen);
+  store.Put(prefs::kWindowMaximized, placement.maximized);
 }
 
-std::optional<WindowPlacement> LoadPlacement(QSettings& settings) {
-  const std::optional<QRect> bounds = FromStored<QRect>(settings.value(kBoundsKey));
+std::optional<WindowPlacement> LoadPlacement(const SettingsStore& store) {
+  const std::optional<QRect> bounds = store.Get(prefs::kWindowBounds);
   if (!bounds) return std::nullopt;
   WindowPlacement placement;
   placement.bounds = *bounds;
-  placement.screen = FromStored<QString>(settings.value(kScreenKey)).value_or(QString());
-  placement.maximized = FromStored<bool>(settings.value(kMaximizedKey)).value_or(false);
+  placement.screen = store.Get(prefs::kWindowScreen).value_or(QString());
+  placement.maximized = store.Get(prefs::kWindowMaximized).value_or(false);
   return placement;
 }
 

@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
-class QSettings;
-
 namespace longtail {
+
+class SettingsStore;
 
 struct WindowPlacement {
   QRect bounds;  // the normal (not maximized) bounds
@@ -30,7 +30,7 @@ std::optional<QRect> PlaceOnScreens(const WindowPlacement& placement,
 // The application's screens as they are now.
 std::vector<ScreenArea> CurrentScreens();
 
-void SavePlacement(QSettings& settings, const WindowPlacement& placement);
-std::optional<WindowPlacement> LoadPlacement(QSettings& settings);
+void SavePlacement(SettingsStore& store, const WindowPlacement& placement);
+std::optional<WindowPlacement> LoadPlacement(const SettingsStore& store);
 
 }  // namespace longtail

@@ -14,7 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "app/gui/export_autosave_controller.h"
+#include "app/gui/lists_pane.h"
 #include "app/gui/main_window.h"
+#include "app/gui/run_panel.h"
+#include "app/gui/session_controller.h"
 #include "harvest/demo/demo_service.h"
 #include "skin/frame/menu_item.h"
 
@@ -67,7 +71,7 @@ struct DemoWindow {
     settings.settingsFile = settingsFile;
     settings.sessionDir = sessionDir;
     window = std::make_unique<MainWindow>(settings);
-    window->setUrlOpener([this](const std::string& url) { opened.push_back(url); });
+    window->lists().setUrlOpener([this](const std::string& url) { opened.push_back(url); });
     window->setMessages({[this](const QString& question) {
                            asked.push_back(question);
                            return answer;

@@ -104,7 +104,7 @@ TEST(EnglishFace, NoChineseInTheWindowsTextsAndTheStatusTextsSpeakEnglish) {
   EXPECT_GT(texts.filter(QStringLiteral("Query")).size(), 0);
   for (const QString& text : texts) EXPECT_FALSE(HasChinese(text)) << text.toStdString();
   EXPECT_EQ(status::NoKeyword(), "Cannot query: enter a keyword!");
-  f.startQuery();  // an empty memo
+  f.runPanel().startQuery();  // an empty memo
   EXPECT_EQ(Child<lq::LqSkinStatusPanel>(f, "statusPanel").Caption(),
             QStringLiteral("Cannot query: enter a keyword!"));
 }
@@ -189,7 +189,7 @@ TEST_P(FaceScreens, WindowMenuAndSaveDialog) {
   const std::string tag = GetParam() == UiLanguage::English ? "en" : "zh";
   DemoWindow w;
   MainWindow& f = *w.window;
-  f.exports().Append("long tail");
+  f.lists().exports().Append("long tail");
   WaitFor([] { return false; }, 100);
   SaveDocScreenshot(f.grab().toImage(), ("face-" + tag + "-window.png").c_str());
   SaveDocScreenshot(WithResultMenu(f), ("face-" + tag + "-menu.png").c_str());

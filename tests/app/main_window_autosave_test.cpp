@@ -19,8 +19,8 @@ namespace {
 
 // One auto-save tick, then the event loop until the worker's save has come back.
 bool TickAndWait(MainWindow& f) {
-  f.autoSaveResults();
-  return WaitFor([&] { return !f.autoSave().Saving(); });
+  f.exportAutoSave().autoSaveResults();
+  return WaitFor([&] { return !f.exportAutoSave().autoSave().Saving(); });
 }
 
 TEST(MainWindowAutoSave, CheckBoxPeriodAndTickDriveTheResultListFile) {
@@ -30,8 +30,8 @@ TEST(MainWindowAutoSave, CheckBoxPeriodAndTickDriveTheResultListFile) {
   ASSERT_TRUE(dir.isValid());
   Child<lq::LqSkinEdit>(f, "autoSaveFolderEdit").setText(dir.path() + QDir::separator());
   Child<lq::LqSkinEdit>(f, "autoSaveFileEdit").setText(QStringLiteral("words.txt"));
-  f.results().Append("手机");
-  f.results().Append("qq");
+  f.lists().results().Append("手机");
+  f.lists().results().Append("qq");
   auto& timer = Child<QTimer>(f, "autoSaveTimer");
   auto& box = Child<lq::LqSkinCheckRadioBox>(f, "autoSaveBox");
   auto& period = Child<lq::LqSkinSpinEdit>(f, "autoSavePeriodEdit");
@@ -65,11 +65,11 @@ TEST(MainWindowAutoSave, ErrorNoticeLeavesTheTicksRunning) {
   const QString folder = dir.filePath(QStringLiteral("later"));
   Child<lq::LqSkinEdit>(f, "autoSaveFolderEdit").setText(folder);
   Child<lq::LqSkinEdit>(f, "autoSaveFileEdit").setText(QStringLiteral("words.txt"));
-  f.results().Append("qq");
+  f.lists().results().Append("qq");
   Child<lq::LqSkinCheckRadioBox>(f, "autoSaveBox").SetChecked(true);
 
   ASSERT_TRUE(TickAndWait(f));
-  QMessageBox* notice = f.autoSaveNotice().Box();
+  QMessageBox* notice = f.exportAutoSave().autoSaveNotice().Box();
   ASSERT_NE(notice, nullptr);
   EXPECT_TRUE(notice->isVisible());
   EXPECT_FALSE(notice->isModal());
@@ -81,7 +81,8 @@ TEST(MainWindowAutoSave, ErrorNoticeLeavesTheTicksRunning) {
   ASSERT_TRUE(QDir().mkpath(folder));
   ASSERT_TRUE(TickAndWait(f));
   EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/words.txt")));
-  EXPECT_EQ(f.autoSaveNotice().Box(), notice) << "the notice stays until dismissed";
+  EXPECT_EQ(f.exportAutoSave().autoSaveNotice().Box(), notice)
+      << "the notice stays until dismissed";
 }
 
 }  // namespace

@@ -32,13 +32,13 @@ TEST(MainWindowDialogs, ExportButtonWritesTheExportListThroughTheSkinnedSaveDial
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   // Copied from the result list, a phrase keeps its origin after that list is cleared.
-  f.results().Append("long");
-  f.results().Append("long tail");
-  f.results().SetOrigin(1, {SourceTag::Of("baidu"), 1, std::string_view("long")});
-  f.results().SetSelected(1, true);
-  CopySelectedPhrases(f.results(), f.exports());
-  f.results().Clear();
-  f.exports().Append("keyword");
+  f.lists().results().Append("long");
+  f.lists().results().Append("long tail");
+  f.lists().results().SetOrigin(1, {SourceTag::Of("baidu"), 1, std::string_view("long")});
+  f.lists().results().SetSelected(1, true);
+  CopySelectedPhrases(f.lists().results(), f.lists().exports());
+  f.lists().results().Clear();
+  f.lists().exports().Append("keyword");
   auto& saveDialog = test::Child<lq::LqSkinSaveDialog>(f, "saveDialog");
   saveDialog.InitialDir = dir.path();
   bool skinned = false, headers = false;

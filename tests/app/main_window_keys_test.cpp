@@ -43,33 +43,33 @@ TEST(MainWindowKeys, FocusedListCopiesPastesWithoutRepeatsAndDeletes) {
   DemoWindow w;
   MainWindow& f = *w.window;
   ShowActive(f);
-  Fill(f.results(), {"手机", "qq空间", "电脑", "表情 x"});
-  for (int i : {0, 1, 3}) f.results().SetSelected(i, true);
+  Fill(f.lists().results(), {"手机", "qq空间", "电脑", "表情 x"});
+  for (int i : {0, 1, 3}) f.lists().results().SetSelected(i, true);
   QWidget* results = ViewOf(f, "resultList");
   results->setFocus();
   QTest::keyClick(results, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("手机\nqq空间\n表情 x"));
 
   QTest::keyClick(results, Qt::Key_Delete);
-  EXPECT_EQ(Utf8Items(f.results()), (std::vector<std::string>{"电脑"}));
+  EXPECT_EQ(Utf8Items(f.lists().results()), (std::vector<std::string>{"电脑"}));
 
   // Ctrl+V pastes only into the export list: every line once, letter case ignored.
   QApplication::clipboard()->setText(QStringLiteral(" QQ空间 \r\n\r\n手机\rnew\nNEW\n"));
   QTest::keyClick(results, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(f.results().Count(), 1);
-  Fill(f.exports(), {"qq空间"});
+  EXPECT_EQ(f.lists().results().Count(), 1);
+  Fill(f.lists().exports(), {"qq空间"});
   QWidget* exports = ViewOf(f, "exportList");
   exports->setFocus();
   QTest::keyClick(exports, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(Utf8Items(f.exports()), (std::vector<std::string>{"qq空间", "手机", "new"}));
+  EXPECT_EQ(Utf8Items(f.lists().exports()), (std::vector<std::string>{"qq空间", "手机", "new"}));
 
   // Nothing selected: the clipboard keeps its text.
   QTest::keyClick(exports, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral(" QQ空间 \r\n\r\n手机\rnew\nNEW\n"));
-  f.exports().SetSelected(2, true);
+  f.lists().exports().SetSelected(2, true);
   QTest::keyClick(exports, Qt::Key_Delete);
-  EXPECT_EQ(Utf8Items(f.exports()), (std::vector<std::string>{"qq空间", "手机"}));
-  EXPECT_EQ(f.results().Count(), 1);
+  EXPECT_EQ(Utf8Items(f.lists().exports()), (std::vector<std::string>{"qq空间", "手机"}));
+  EXPECT_EQ(f.lists().results().Count(), 1);
 }
 
 TEST(MainWindowKeys, F5QueriesEscStopsARunCtrlSExportsAndTheHintsSaySo) {
@@ -81,11 +81,11 @@ TEST(MainWindowKeys, F5QueriesEscStopsARunCtrlSExportsAndTheHintsSaySo) {
   Child<lq::LqSkinMemo2>(f, "seedsMemo").SetText(QStringLiteral("qq"));
   QWidget* memo = &Child<QWidget>(f, "seedsMemo");
   QTest::keyClick(memo, Qt::Key_Escape);  // no run: nothing to stop
-  EXPECT_FALSE(f.run().StopPending());
+  EXPECT_FALSE(f.runPanel().run().StopPending());
   QTest::keyClick(memo, Qt::Key_F5);
-  EXPECT_TRUE(f.run().Running());
+  EXPECT_TRUE(f.runPanel().run().Running());
   QTest::keyClick(memo, Qt::Key_Escape);
-  EXPECT_TRUE(WaitFor([&] { return !f.run().Running(); }));
+  EXPECT_TRUE(WaitFor([&] { return !f.runPanel().run().Running(); }));
 
   auto& saveDialog = Child<lq::LqSkinSaveDialog>(f, "saveDialog");
   bool opened = false;
@@ -122,13 +122,13 @@ TEST(MainWindowKeys, DraggingSelectedResultsOntoTheExportListCopiesThem) {
   DemoWindow w;
   MainWindow& f = *w.window;
   ShowActive(f);
-  Fill(f.results(), {"a", "b", "c", "d"});
-  f.results().SetOrigin(0, {SourceTag::Of("bing"), 2, std::string_view("x")});
-  Fill(f.exports(), {"C"});
+  Fill(f.lists().results(), {"a", "b", "c", "d"});
+  f.lists().results().SetOrigin(0, {SourceTag::Of("bing"), 2, std::string_view("x")});
+  Fill(f.lists().exports(), {"C"});
   QWidget* results = ViewOf(f, "resultList");
   QWidget* exports = ViewOf(f, "exportList");
   // The drop is delivered by hand where a platform would deliver it.
-  f.setDragRunner([&](QDrag& drag) {
+  f.lists().setDragRunner([&](QDrag& drag) {
     const QPoint at = exports->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, drag.mimeData(), Qt::LeftButton, {});
     QApplication::sendEvent(exports, &enter);
@@ -144,9 +144,9 @@ TEST(MainWindowKeys, DraggingSelectedResultsOntoTheExportListCopiesThem) {
                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(results, &move);
   QTest::mouseRelease(results, Qt::LeftButton, {}, QPoint(60, 12));
-  EXPECT_EQ(Utf8Items(f.exports()), (std::vector<std::string>{"C", "a"}));
-  EXPECT_EQ(f.results().Count(), 4) << "a drag copies";
-  EXPECT_EQ(f.exports().Origin(1).parent, "x") << "phrases dragged in keep their origins";
+  EXPECT_EQ(Utf8Items(f.lists().exports()), (std::vector<std::string>{"C", "a"}));
+  EXPECT_EQ(f.lists().results().Count(), 4) << "a drag copies";
+  EXPECT_EQ(f.lists().exports().Origin(1).parent, "x") << "phrases dragged in keep their origins";
 
   // Text from elsewhere is taken too; the result list takes no drops.
   QMimeData text;

@@ -25,15 +25,15 @@ TEST(MainWindowQuestions, ClearAllAsksWhenThereIsDataAndCancelKeepsIt) {
   MainWindow& f = *w.window;
   ClickCentre(Child<QWidget>(f, "clearAllButton"));
   EXPECT_TRUE(w.asked.empty()) << "nothing to lose, nothing asked";
-  f.results().Append("a");
-  f.exports().Append("b");
+  f.lists().results().Append("a");
+  f.lists().exports().Append("b");
   w.answer = false;
   ClickCentre(Child<QWidget>(f, "clearAllButton"));
   ASSERT_EQ(w.asked.size(), 1u);
-  EXPECT_EQ(f.results().Count() + f.exports().Count(), 2);
+  EXPECT_EQ(f.lists().results().Count() + f.lists().exports().Count(), 2);
   w.answer = true;
   ClickCentre(Child<QWidget>(f, "clearAllButton"));
-  EXPECT_EQ(f.results().Count() + f.exports().Count(), 0);
+  EXPECT_EQ(f.lists().results().Count() + f.lists().exports().Count(), 0);
 }
 
 TEST(MainWindowQuestions, ClosingAsksWhileResultsAreUnsavedOrARunGoes) {
@@ -43,7 +43,7 @@ TEST(MainWindowQuestions, ClosingAsksWhileResultsAreUnsavedOrARunGoes) {
   MainWindow& f = *w.window;
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  f.results().Append("unsaved");
+  f.lists().results().Append("unsaved");
   w.answer = false;
   EXPECT_FALSE(f.close());
   ASSERT_EQ(w.asked.size(), 1u);
@@ -51,21 +51,21 @@ TEST(MainWindowQuestions, ClosingAsksWhileResultsAreUnsavedOrARunGoes) {
 
   // Once auto-save has written the list, closing asks nothing.
   Child<lq::LqSkinEdit>(f, "autoSaveFolderEdit").setText(dir.path() + QLatin1Char('/'));
-  f.autoSaveResults();
-  ASSERT_TRUE(WaitFor([&] { return !f.autoSave().Saving(); }));
+  f.exportAutoSave().autoSaveResults();
+  ASSERT_TRUE(WaitFor([&] { return !f.exportAutoSave().autoSave().Saving(); }));
   ASSERT_TRUE(QFile::exists(dir.filePath(QStringLiteral("words.txt"))));
   EXPECT_TRUE(f.close());
   EXPECT_EQ(w.asked.size(), 1u);
 
   f.show();
   Child<lq::LqSkinMemo2>(f, "seedsMemo").SetText(QStringLiteral("qq"));
-  f.startQuery();
-  ASSERT_TRUE(f.run().Running());
+  f.runPanel().startQuery();
+  ASSERT_TRUE(f.runPanel().run().Running());
   EXPECT_FALSE(f.close());
   ASSERT_EQ(w.asked.size(), 2u);
   EXPECT_TRUE(w.asked.back().contains(QStringLiteral("查询"))) << w.asked.back().toStdString();
-  EXPECT_TRUE(f.run().Running());
-  f.stopQuery();
+  EXPECT_TRUE(f.runPanel().run().Running());
+  f.runPanel().stopQuery();
 }
 
 TEST(MainWindowQuestions, ExportOverAnExistingFileAsksAndCancelLeavesItAlone) {
@@ -79,7 +79,7 @@ TEST(MainWindowQuestions, ExportOverAnExistingFileAsksAndCancelLeavesItAlone) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old\r\n");
   }
-  f.exports().Append("new");
+  f.lists().exports().Append("new");
   auto& saveDialog = Child<lq::LqSkinSaveDialog>(f, "saveDialog");
   saveDialog.InitialDir = dir.path();
   auto exportAs = [&](bool answer) {
@@ -112,16 +112,16 @@ TEST(MainWindowBrowser, WithoutABrowserTheAddressGoesToTheClipboardAndANotice) {
   MainWindow f(settings);
   std::vector<std::string> tried;
   std::vector<QString> told;
-  f.setBrowser([&](const std::string& url) {
+  f.lists().setBrowser([&](const std::string& url) {
     tried.push_back(url);
     return false;
   });
   f.setMessages({{}, [&](const QString& notice) { told.push_back(notice); }});
-  f.results().Append("qq");
-  f.results().SetSelected(0, true);
-  f.results().SetItemIndex(0);
+  f.lists().results().Append("qq");
+  f.lists().results().SetSelected(0, true);
+  f.lists().results().SetItemIndex(0);
   QGuiApplication::clipboard()->clear();
-  f.searchResultOnBaidu();
+  f.lists().searchResultOnBaidu();
   ASSERT_EQ(tried.size(), 1u);
   const QString url = QString::fromStdString(tried[0]);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), url);

@@ -76,15 +76,15 @@ TEST(MainWindowRun, QueryHarvestsTheSeedsInListOrderUntilTheEndText) {
   ASSERT_FALSE(c.broad.Checked());
 
   ClickCentre(c.query);
-  EXPECT_TRUE(f.run().Running() || c.status.Caption() == kEnded);
+  EXPECT_TRUE(f.runPanel().run().Running() || c.status.Caption() == kEnded);
   ASSERT_TRUE(WaitFor([&] { return c.status.Caption() == kEnded; }))
       << c.status.Caption().toStdString();
-  EXPECT_FALSE(f.run().Running());
+  EXPECT_FALSE(f.runPanel().run().Running());
 
   const auto expected = ExpectedRun(w.service->graph(), {"QQ", "手机"});
   ASSERT_GT(expected.size(), 10u);
-  EXPECT_EQ(ItemsOf(f.results()), expected);
-  EXPECT_EQ(f.results().Item(0), "qq");
+  EXPECT_EQ(ItemsOf(f.lists().results()), expected);
+  EXPECT_EQ(f.lists().results().Item(0), "qq");
   // The count labels follow within one tick of the count refresh.
   const QString count = QStringLiteral("(%1)").arg(expected.size());
   EXPECT_TRUE(WaitFor([&] { return c.resultCount.Caption() == count; }, 2000));
@@ -92,10 +92,10 @@ TEST(MainWindowRun, QueryHarvestsTheSeedsInListOrderUntilTheEndText) {
 
   // Copying everything twice to the export list leaves it as after the first copy.
   MenuItemOf(f, "resultMenu", "copyAllItem").Click();
-  const auto once = ItemsOf(f.exports());
+  const auto once = ItemsOf(f.lists().exports());
   EXPECT_EQ(once, expected);
   ClickCentre(Child<QWidget>(f, "copyAllButton"));
-  EXPECT_EQ(ItemsOf(f.exports()), once);
+  EXPECT_EQ(ItemsOf(f.lists().exports()), once);
   EXPECT_TRUE(WaitFor([&] { return c.exportCount.Caption() == count; }, 2000));
 }
 
@@ -105,16 +105,16 @@ TEST(MainWindowRun, QueryRefusesABlankMemoAndIsOfferedOnlyWhileNoRunGoes) {
   DemoWindow w(options);
   MainWindow& f = *w.window;
   RunControls c(f);
-  f.results().Append("kept");
+  f.lists().results().Append("kept");
   c.memo.SetText(QStringLiteral("  \n\t\n"));
   ClickCentre(c.query);
   EXPECT_EQ(c.status.Caption(), QStringLiteral("不能查询，请输入关键词！"));
-  EXPECT_EQ(ItemsOf(f.results()), std::vector<std::string>{"kept"});
+  EXPECT_EQ(ItemsOf(f.lists().results()), std::vector<std::string>{"kept"});
 
   c.memo.SetText(QStringLiteral("qq"));
   EXPECT_TRUE(c.query.isEnabled());
   ClickCentre(c.query);
-  ASSERT_TRUE(f.run().Running());
+  ASSERT_TRUE(f.runPanel().run().Running());
   EXPECT_FALSE(c.query.isEnabled());  // a second start cannot be asked for
   ClickCentre(c.stop);
   EXPECT_TRUE(WaitFor([&] { return c.status.Caption().startsWith(kStopped); }));
@@ -130,19 +130,19 @@ TEST(MainWindowRun, StopDuringARunEndsWithTheStopText) {
   f.show();
   c.memo.SetText(QStringLiteral("手机\nqq"));
   ClickCentre(c.query);  // broad relevance ticked: both services
-  ASSERT_TRUE(WaitFor([&] { return f.results().Count() > 40; }));
-  ASSERT_TRUE(f.run().Running());
+  ASSERT_TRUE(WaitFor([&] { return f.lists().results().Count() > 40; }));
+  ASSERT_TRUE(f.runPanel().run().Running());
   ClickCentre(c.stop);
-  EXPECT_TRUE(f.run().StopPending());
+  EXPECT_TRUE(f.runPanel().run().StopPending());
   // Pages without a related block may have failed meanwhile: the end text counts them.
   ASSERT_TRUE(WaitFor([&] { return c.status.Caption().startsWith(kStopped); }))
       << c.status.Caption().toStdString();
-  EXPECT_FALSE(f.run().Running());
-  EXPECT_FALSE(f.run().StopPending());
-  EXPECT_EQ(f.run().OutstandingRequests(), 0);
-  const int count = f.results().Count();
+  EXPECT_FALSE(f.runPanel().run().Running());
+  EXPECT_FALSE(f.runPanel().run().StopPending());
+  EXPECT_EQ(f.runPanel().run().OutstandingRequests(), 0);
+  const int count = f.lists().results().Count();
   WaitFor([] { return false; }, 600);
-  EXPECT_EQ(f.results().Count(), count);  // nothing more is asked
+  EXPECT_EQ(f.lists().results().Count(), count);  // nothing more is asked
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // What the user sees: the window at start-up, during a run, with the result list's popup
-// menu open, and while a blocking service makes the run pause. The images go to docs/ when LONGTAIL_DOCS_SCREENSHOTS is set.
+// menu open, and while a blocking service makes the run pause. The images go to docs/ when
+// LONGTAIL_DOCS_SCREENSHOTS is set.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -49,14 +50,14 @@ TEST(MainWindowScreens, StartUpRunAndPopupMenu) {
             200);
 
   Child<lq::LqSkinMemo2>(f, "seedsMemo").SetText(QStringLiteral("手机\nqq\n电脑"));
-  f.startQuery();
-  ASSERT_TRUE(WaitFor([&] { return f.results().Count() >= 300; }));
-  f.stopQuery();
-  WaitFor([&] { return !f.run().Running(); });
+  f.runPanel().startQuery();
+  ASSERT_TRUE(WaitFor([&] { return f.lists().results().Count() >= 300; }));
+  f.runPanel().stopQuery();
+  WaitFor([&] { return !f.runPanel().run().Running(); });
   WaitFor([] { return false; }, 600);  // a count refresh
-  for (int i : {3, 5, 6, 9}) f.results().SetSelected(i, true);
-  f.results().SetItemIndex(9);
-  f.copySelectedToExport();
+  for (int i : {3, 5, 6, 9}) f.lists().results().SetSelected(i, true);
+  f.lists().results().SetItemIndex(9);
+  f.lists().copySelectedToExport();
   WaitFor([] { return false; }, 600);
   const QImage running = f.grab().toImage();
   auto& resultList = Child<QWidget>(f, "resultList");
@@ -91,20 +92,20 @@ TEST(MainWindowScreens, BlockedPause) {
   MainWindow& f = *w.window;
   auto& status = Child<lq::LqSkinStatusPanel>(f, "statusPanel");
   Child<lq::LqSkinMemo2>(f, "seedsMemo").SetText(QStringLiteral("手机"));
-  f.startQuery();
+  f.runPanel().startQuery();
   ASSERT_TRUE(WaitFor([&] { return status.Caption().contains(QStringLiteral("暂停")); }))
       << status.Caption().toStdString();
   EXPECT_TRUE(status.Caption().contains(QStringLiteral("暂停 30 秒：")))
       << status.Caption().toStdString();
-  const int found = f.results().Count();
+  const int found = f.lists().results().Count();
   EXPECT_GT(found, 0);
   WaitFor([] { return false; }, 600);  // a count refresh
   SaveDocScreenshot(f.grab().toImage(), "main-window-blocked.png");
   // Nothing of the verification page became a phrase.
-  for (const std::string& phrase : f.results().Items())
+  for (const std::string& phrase : f.lists().results().Items())
     EXPECT_EQ(phrase.find('<'), std::string::npos) << phrase;
-  f.stopQuery();
-  EXPECT_TRUE(WaitFor([&] { return !f.run().Running(); }, 6000));
+  f.runPanel().stopQuery();
+  EXPECT_TRUE(WaitFor([&] { return !f.runPanel().run().Running(); }, 6000));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ std::string ReadBytes(const QString& path) {
 void StartNarrowRun(MainWindow& f, const QString& seeds) {
   Child<lq::LqSkinMemo2>(f, "seedsMemo").SetText(seeds);
   Child<lq::LqSkinCheckRadioBox>(f, "broadRelevanceBox").SetChecked(false);
-  f.startQuery();
+  f.runPanel().startQuery();
 }
 
 QString StatusOf(MainWindow& f) {
@@ -64,11 +64,11 @@ TEST(MainWindowSession, AnInterruptedRunIsOfferedAndGoesOnWithWhatWasNotAskedYet
     // With auto-save on, the session sits beside the auto-save file.
     Child<lq::LqSkinEdit>(f, "autoSaveFolderEdit").setText(p.autoSave() + QDir::separator());
     Child<lq::LqSkinCheckRadioBox>(f, "autoSaveBox").SetChecked(true);
-    f.applyAutoSaveSwitch();
+    f.exportAutoSave().applyAutoSaveSwitch();
     StartNarrowRun(f, QStringLiteral("qq"));
-    ASSERT_TRUE(f.run().Running());
-    EXPECT_EQ(f.sessionFile(), session);
-    ASSERT_TRUE(WaitFor([&] { return f.run().SuggestPos() >= 6; }));
+    ASSERT_TRUE(f.runPanel().run().Running());
+    EXPECT_EQ(f.sessions().sessionFile(), session);
+    ASSERT_TRUE(WaitFor([&] { return f.runPanel().run().SuggestPos() >= 6; }));
     EXPECT_TRUE(f.close());  // asks first; answered yes
     ASSERT_EQ(w.asked.size(), 1u);
     std::string error;
@@ -85,7 +85,7 @@ TEST(MainWindowSession, AnInterruptedRunIsOfferedAndGoesOnWithWhatWasNotAskedYet
     DemoWindow w(options, p.settings(), p.sessions());
     MainWindow& f = *w.window;
     std::vector<std::string> asked;
-    f.run().SetRequestStarter([&](HarvestRequest& request) {
+    f.runPanel().run().SetRequestStarter([&](HarvestRequest& request) {
       asked.push_back(request.URL);
       request.StartDownload();
     });
@@ -99,9 +99,11 @@ TEST(MainWindowSession, AnInterruptedRunIsOfferedAndGoesOnWithWhatWasNotAskedYet
     // starts at the first one that was not, and ends with what one whole run finds.
     const Source& soso = *FindSource("soso");
     ASSERT_FALSE(asked.empty());
-    EXPECT_EQ(asked.front(), f.run().Endpoints().UrlFor(soso, interrupted.results[next].text));
+    EXPECT_EQ(asked.front(),
+              f.runPanel().run().Endpoints().UrlFor(soso, interrupted.results[next].text));
     for (std::int32_t i = 0; i < next; ++i) {
-      const std::string url = f.run().Endpoints().UrlFor(soso, interrupted.results[i].text);
+      const std::string url =
+          f.runPanel().run().Endpoints().UrlFor(soso, interrupted.results[i].text);
       EXPECT_EQ(std::count(asked.begin(), asked.end(), url), 0) << interrupted.results[i].text;
     }
     PhraseList whole;
@@ -109,11 +111,11 @@ TEST(MainWindowSession, AnInterruptedRunIsOfferedAndGoesOnWithWhatWasNotAskedYet
     for (int i = 0; i < whole.Count(); ++i)
       for (const std::string& phrase : w.service->graph().Suggestions(whole.Item(i)))
         AdmitPhrase(whole, phrase, false, {"qq"});
-    EXPECT_EQ(ItemsOf(f.results()), whole.Items());
+    EXPECT_EQ(ItemsOf(f.lists().results()), whole.Items());
     // A finished run leaves no session behind.
     EXPECT_FALSE(QFile::exists(session));
-    EXPECT_TRUE(f.sessionFile().isEmpty());
-    f.clearResults();  // nothing unsaved to ask about at the end
+    EXPECT_TRUE(f.sessions().sessionFile().isEmpty());
+    f.lists().clearResults();  // nothing unsaved to ask about at the end
   }
   DemoWindow w(options, p.settings(), p.sessions());
   WaitFor([] { return false; }, 300);
@@ -149,12 +151,12 @@ TEST(MainWindowSession, ADeclinedSessionIsSetAsideAndAnUnreadableOneIsToldOnceAn
 
     // A new run keeps its session under a name that is free, never over the damaged file.
     StartNarrowRun(*w.window, QStringLiteral("qq"));
-    ASSERT_TRUE(w.window->run().Running());
-    EXPECT_EQ(w.window->sessionFile(), declined);
-    w.window->stopQuery();
-    ASSERT_TRUE(WaitFor([&] { return !w.window->run().Running(); }));
+    ASSERT_TRUE(w.window->runPanel().run().Running());
+    EXPECT_EQ(w.window->sessions().sessionFile(), declined);
+    w.window->runPanel().stopQuery();
+    ASSERT_TRUE(WaitFor([&] { return !w.window->runPanel().run().Running(); }));
     EXPECT_FALSE(QFile::exists(declined));
-    w.window->clearResults();
+    w.window->lists().clearResults();
   }
   EXPECT_EQ(ReadBytes(damaged), damagedBytes);
   DemoWindow w(options, p.settings(), p.sessions());
@@ -181,7 +183,7 @@ TEST(MainWindowRunFilters, ExcludeWordsAndTheDepthLimitReachTheRun) {
   expected.Append("qq");
   for (const std::string& phrase : suggestions)
     if (phrase.find(excluded) == std::string::npos) AdmitPhrase(expected, phrase, false, {"QQ"});
-  EXPECT_EQ(ItemsOf(f.results()), expected.Items());
+  EXPECT_EQ(ItemsOf(f.lists().results()), expected.Items());
   EXPECT_EQ(w.service->requestsServed(), 1u);
 }
 

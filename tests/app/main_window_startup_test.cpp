@@ -15,6 +15,7 @@
 #include "skin/controls/skin_labels.h"
 #include "skin/controls/skin_panel.h"
 #include "skin/controls/spin_edit.h"
+#include "skin/data/skin_data.h"
 #include "skin/frame/lacquer_form.h"
 #include "skin/frame/menu_engine.h"
 #include "skin/frame/menu_frame.h"
@@ -44,10 +45,10 @@ TEST(MainWindowStartUp, OpensWithTheDocumentedInitialValues) {
   EXPECT_EQ(Child<LqSkinEdit>(f, "autoSaveFileEdit").text(), QStringLiteral("words.txt"));
   EXPECT_EQ(Child<lq::LqSkinSpinEdit>(f, "autoSavePeriodEdit").Value(), 5);
   EXPECT_TRUE(Child<lq::LqSkinMemo2>(f, "seedsMemo").toPlainText().isEmpty());
-  EXPECT_EQ(f.results().Count(), 0);
-  EXPECT_EQ(f.exports().Count(), 0);
-  EXPECT_FALSE(f.run().Running());
-  EXPECT_FALSE(f.run().StopPending());
+  EXPECT_EQ(f.lists().results().Count(), 0);
+  EXPECT_EQ(f.lists().exports().Count(), 0);
+  EXPECT_FALSE(f.runPanel().run().Running());
+  EXPECT_FALSE(f.runPanel().run().StopPending());
   auto& autoSave = Child<QTimer>(f, "autoSaveTimer");
   EXPECT_FALSE(autoSave.isActive());
   EXPECT_EQ(autoSave.interval(), 5000);

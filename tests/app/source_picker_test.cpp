@@ -48,17 +48,17 @@ TEST(SourcePicker, CheckedSourcesAreWhatTheNextRunAsks) {
 
   Child<lq::LqSkinCheckRadioBox>(f, "expandBox").SetChecked(true);
   Child<lq::LqSkinMemo2>(f, "seedsMemo").SetText(QStringLiteral("手机"));
-  f.startQuery();
-  ASSERT_TRUE(WaitFor([&] { return f.run().Counts("google").answered >= 12; }));
-  f.stopQuery();
-  WaitFor([&] { return !f.run().Running(); });
-  const std::vector<const Source*> asked = f.run().ChainSources();
+  f.runPanel().startQuery();
+  ASSERT_TRUE(WaitFor([&] { return f.runPanel().run().Counts("google").answered >= 12; }));
+  f.runPanel().stopQuery();
+  WaitFor([&] { return !f.runPanel().run().Running(); });
+  const std::vector<const Source*> asked = f.runPanel().run().ChainSources();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_STREQ(asked[0]->id, "google");
   // The seed's expanded queries are asked, not listed.
-  EXPECT_FALSE(f.results().ContainsExact("手机 a"));
-  EXPECT_FALSE(f.results().ContainsExact("手机 z"));
-  EXPECT_GT(f.results().Count(), 12);
+  EXPECT_FALSE(f.lists().results().ContainsExact("手机 a"));
+  EXPECT_FALSE(f.lists().results().ContainsExact("手机 z"));
+  EXPECT_GT(f.lists().results().Count(), 12);
 }
 
 }  // namespace

@@ -1,0 +1,200 @@
+#include "app/gui/export_autosave_controller.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "app/gui/control_bindings.h"
+#include "app/gui/error_display.h"
+#include "app/gui/error_notice.h"
+#include "app/gui/export_autosave.h"
+#include "app/gui/preferences.h"
+#include "app/gui/skinned_controls.h"
+#include "app/gui/window_messages.h"
+#include "app/gui/window_settings.h"
+#include "harvest/files/phrase_provenance.h"
+#include "skin/controls/check_radio_box.h"
+#include "skin/controls/edit.h"
+#include "skin/controls/skin_button.h"
+#include "skin/controls/spin_edit.h"
+#include "skin/qt/qt_timer.h"
+
+namespace longtail {
+
+namespace {
+
+// Off unless asked for: QT_LOGGING_RULES="longtail.autosave.debug=true".
+Q_LOGGING_CATEGORY(autoSaveLog, "longtail.autosave", QtInfoMsg)
+
+QString WithTrailingSeparator(QString dir) {
+  dir = QDir::toNativeSeparators(dir);
+  if (!dir.endsWith(QDir::separator())) dir += QDir::separator();
+  return dir;
+}
+
+// The folder auto-save starts with until one is remembered.
+QString DefaultAutoSaveFolder(const QString& configured) {
+  if (!configured.isEmpty()) return WithTrailingSeparator(configured);
+  // A documents folder that was never made would fail the first auto-save: home then.
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return WithTrailingSeparator(QFileInfo(documents).isDir() ? documents : QDir::homePath());
+}
+
+}  // namespace
+
+ExportAutoSaveController::ExportAutoSaveController(QWidget* window, lq::LqSkinData* skin,
+                                                   const AutoSaveRow& row, PhraseList& results,
+                                                   const PhraseList& exports,
+                                                   Dispatcher& dispatcher, WindowMessages& messages,
+                                                   const MainWindowSettings& settings)
+    : row_(row), results_(results), exports_(exports), messages_(messages) {
+  // The file-name edit is the window's own and lies over the top panel.
+  row_.fileEdit->raise();
+  buildDialogs(window, skin);
+  buildSchedule(window, dispatcher);
+  row_.folderEdit->setText(DefaultAutoSaveFolder(settings.autoSaveDir));
+}
+
+ExportAutoSaveController::~ExportAutoSaveController() = default;
+
+void ExportAutoSaveController::buildDialogs(QWidget* window, lq::LqSkinData* skin) {
+  saveDialog_ = new lq::LqSkinSaveDialog(window);
+  saveDialog_->setObjectName(QStringLiteral("saveDialog"));
+  saveDialog_->SkinData = skin;
+  saveDialog_->CtrlSkinData = skin;
+  saveDialog_->Title = tr("导出为TXT文件");
+  saveDialog_->Filter = ExportFileTypes();
+  saveDialog_->FilterIndex = 1;
+  saveDialog_->LVHeaderSkinDataName = "button";
+  // A new folder that cannot be made goes to the application's error display.
+  saveDialog_->SetErrorPresenter(
+      [](const QString& text) { ShowApplicationError(text, QApplication::activeWindow()); });
+  saveDialog_->OverwritePromt = true;
+  saveDialog_->SetOverwriteQuestion(
+      [this](const QString& question) { return messages_.Confirm(question); });
+
+  folderDialog_ = new lq::LqSkinSelectDirectoryDialog(window);
+  folderDialog_->setObjectName(QStringLiteral("folderDialog"));
+  folderDialog_->SkinData = skin;
+  folderDialog_->CtrlSkinData = skin;
+  folderDialog_->Title = tr("选择目录");
+  folderDialog_->ShowToolBar = false;
+}
+
+void ExportAutoSaveController::buildSchedule(QWidget* window, Dispatcher& dispatcher) {
+  auto timer = std::make_unique<lq::QtTimer>(
+      Guarded(this, &ExportAutoSaveController::autoSaveResults), window);
+  timer->qTimer().setObjectName(QStringLiteral("autoSaveTimer"));
+  timer->qTimer().setInterval(5000);
+  timer_ = std::move(timer);
+
+  notice_ = std::make_unique<ErrorNotice>(window);
+  AutoSaveSchedule::Sources sources;
+  sources.directory = [this] { return LocalPath(row_.folderEdit->text()); };
+  sources.fileName = [this] { return LocalPath(row_.fileEdit->text()); };
+  sources.phrases = [this] {
+    autoSaveTakenCount_ = results_.Count();
+    return results_.Share();
+  };
+  sources.saved = [this](bool written) {
+    if (written) resultsWrittenCount_ = autoSaveTakenCount_;
+  };
+  sources.reportError = [this](const std::string& error) {
+    notice_->Show(QString::fromLocal8Bit(error.c_str()));
+  };
+  sources.debugLog = [](const std::string& text) { qCDebug(autoSaveLog, "%s", text.c_str()); };
+  schedule_ = std::make_unique<AutoSaveSchedule>(*timer_, dispatcher, std::move(sources));
+  schedule_->SetPeriodSeconds(static_cast<int>(row_.periodEdit->Value()));
+
+  // Wired once the schedule exists: each of these events reaches it.
+  connect(row_.box, &lq::LqSkinCheckRadioBox::clicked, this,
+          Guarded(this, &ExportAutoSaveController::applyAutoSaveSwitch));
+  connect(row_.chooseFolderButton, &lq::LqSkinButton::clicked, this,
+          Guarded(this, &ExportAutoSaveController::chooseAutoSaveFolder));
+  connect(row_.periodEdit, &lq::LqSkinSpinEdit::changed, this,
+          Guarded(this, &ExportAutoSaveController::applyAutoSavePeriod));
+}
+
+void ExportAutoSaveController::bindSettings(SettingsStore& s) {
+  BindEdit(s, prefs::kAutoSaveFolder, row_.folderEdit);
+  BindEdit(s, prefs::kAutoSaveFileName, row_.fileEdit);
+  BindSpinEdit(s, prefs::kAutoSavePeriodSeconds, row_.periodEdit);
+  // Read last: switching on needs the folder, which must still be there.
+  s.Bind<bool>(
+      prefs::kAutoSaveEnabled, [this] { return row_.box->Checked(); },
+      [this](const bool& on) {
+        if (on) switchAutoSaveOnIfFolderExists();
+      });
+  s.Bind<QString>(
+      prefs::kExportFolder,
+      [this] {
+        const QString file = saveDialog_->FileName();
+        return file.isEmpty() ? saveDialog_->InitialDir : QFileInfo(file).absolutePath();
+      },
+      [this](const QString& dir) { saveDialog_->InitialDir = dir; });
+  s.Bind<int>(
+      prefs::kExportType, [this] { return saveDialog_->FilterIndex; },
+      [this](const int& type) {
+        if (type >= 1 && type <= static_cast<int>(ResultFormats().size()))
+          saveDialog_->FilterIndex = type;
+      });
+}
+
+// A remembered folder that is gone is reported once, after the window is up, and
+// auto-save stays off until the user switches it on again (choosing a folder first).
+void ExportAutoSaveController::switchAutoSaveOnIfFolderExists() {
+  const QString folder = row_.folderEdit->text();
+  if (QFileInfo(folder).isDir()) {
+    row_.box->SetChecked(true);
+    return;
+  }
+  QTimer::singleShot(0, this, [this, folder] {
+    messages_.ShowError(
+        tr("自动保存的文件夹已不存在：%1\n自动保存已关闭，请重新选择文件夹").arg(folder));
+  });
+}
+
+bool ExportAutoSaveController::resultsUnsaved() const {
+  return results_.Count() > 0 && results_.Count() != resultsWrittenCount_;
+}
+bool ExportAutoSaveController::autoSaveChecked() const {
+  return row_.box->Checked();
+}
+QString ExportAutoSaveController::autoSaveFolder() const {
+  return row_.folderEdit->text();
+}
+QString ExportAutoSaveController::autoSaveFileName() const {
+  return row_.fileEdit->text();
+}
+
+void ExportAutoSaveController::exportToTextFile() {
+  // Phrases copied into the export list took their origins with them.
+  if (ExportResultList(
+          *saveDialog_, exports_.Items(),
+          [this](const QString& error) { messages_.ShowError(error); }, ProvenanceIn(exports_)))
+    resultsWrittenCount_ = results_.Count();
+}
+
+void ExportAutoSaveController::applyAutoSaveSwitch() {
+  schedule_->SetEnabled(row_.box->Checked());
+  emit autoSaveChanged();
+}
+
+void ExportAutoSaveController::chooseAutoSaveFolder() {
+  if (folderDialog_->Execute()) row_.folderEdit->setText(folderDialog_->Directory);
+}
+
+void ExportAutoSaveController::applyAutoSavePeriod() {
+  schedule_->SetPeriodSeconds(static_cast<int>(row_.periodEdit->Value()));
+  emit autoSaveChanged();
+}
+
+void ExportAutoSaveController::autoSaveResults() {
+  schedule_->Tick();
+  emit autoSaveTicked();
+}
+
+}  // namespace longtail

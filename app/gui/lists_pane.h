@@ -1,0 +1,110 @@
+#pragma once
+// The lists pane: the command bar, the result and export lists in their group boxes with
+// the splitter between them, and the commands on the lists, reached from the command bar,
+// the lists' popup menus, double-clicks, keys, the clipboard and drag and drop. Every edit
+// of a list that the user makes goes through here; the harvest run appends to the result
+// list and a resumed session refills it.
+//
+// Every control carries an objectName ("resultList", "exportMenu", "copyAllButton", ...)
+// by which tests and tools find it with findChild.
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "harvest/store/phrase_list.h"
+
+class QDrag;
+class QWidget;
+
+namespace lq {
+class LqSkinData;
+class LqSkinListBox;
+class LqSkinPopupMenu;
+class LqSkinStdLabel;
+class MenuItem;
+}  // namespace lq
+
+namespace longtail {
+
+struct MainWindowSettings;
+class WindowMessages;
+
+class ListsPane : public QObject {
+  Q_OBJECT
+
+ public:
+  // Builds the command bar and the lists in `client`; the menus and the window-wide export
+  // key belong to `window`.
+  ListsPane(QWidget* window, QWidget* client, lq::LqSkinData* skin,
+            const MainWindowSettings& settings, WindowMessages& messages);
+  ~ListsPane() override;
+
+  // The lists' items, owned by the list boxes that view them.
+  PhraseList& results() { return *results_; }
+  PhraseList& exports() { return *exports_; }
+  // The counts over the lists, as the harvest run words them.
+  void showResultCount(const QString& text);
+  void showExportCount(const QString& text);
+
+  // Opens a URL in the default browser; tests put their own recorder here.
+  void setUrlOpener(std::function<void(const std::string& url)> opener);
+  // Starts the browser on a URL; false when none could be started. The default opener
+  // then copies the URL and tells the user. Tests put their own here.
+  void setBrowser(std::function<bool(const std::string& url)> browser);
+  // Runs a drag of result phrases (QDrag::exec); tests deliver the drop themselves.
+  void setDragRunner(std::function<void(QDrag&)> runner);
+
+ public slots:
+  // Deletes every result that contains none of the lines.
+  void filterResults(const std::vector<std::string>& lines);
+  void copySelectedToExport();
+  void copyAllToExport();
+  void copyCurrentToExport();
+  void deleteSelectedResults();
+  void deleteSelectedExports();
+  void deleteCurrentExport();
+  void clearResults();
+  void clearExports();
+  void clearAllLists();  // asks first when either list holds data
+  void searchResultOnBaidu();
+  void searchResultOnGoogle();
+  void searchExportOnBaidu();
+  void searchExportOnGoogle();
+  void pasteIntoExports();
+  void dragSelectedResults();
+
+ signals:
+  // The export button, the export menu's item or its key was used.
+  void exportRequested();
+
+ private:
+  void buildCommandBar(QWidget* client, lq::LqSkinData* skin);
+  void buildLists(QWidget* client, lq::LqSkinData* skin);
+  void buildMenus(QWidget* window, lq::LqSkinData* skin);
+  void buildKeys(QWidget* window);
+  void copySelectionToClipboard(const PhraseList& list);
+  void searchCurrentPhrase(const PhraseList& list, bool google);
+  void openInBrowser(const std::string& url);
+
+  WindowMessages& messages_;
+  const std::string searchHost_;
+  const std::string googleHost_;
+  std::function<void(const std::string& url)> urlOpener_;
+  std::function<bool(const std::string& url)> browser_;
+  std::function<void(QDrag&)> dragRunner_;
+
+  lq::LqSkinListBox* resultList_ = nullptr;
+  lq::LqSkinListBox* exportList_ = nullptr;
+  PhraseList* results_ = nullptr;
+  PhraseList* exports_ = nullptr;
+  lq::LqSkinStdLabel* resultCountLabel_ = nullptr;
+  lq::LqSkinStdLabel* exportCountLabel_ = nullptr;
+  lq::LqSkinPopupMenu* resultMenu_ = nullptr;
+  lq::LqSkinPopupMenu* exportMenu_ = nullptr;
+  lq::MenuItem* copyAllItem_ = nullptr;  // the command bar's copy button performs it
+};
+
+}  // namespace longtail

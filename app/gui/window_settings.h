@@ -1,0 +1,24 @@
+#pragma once
+// What the main window is started with: where its services live, where auto-save starts
+// and where settings and sessions are kept. Each part of the window takes what it needs.
+
+#include <QString>
+#include <string>
+
+namespace longtail {
+
+struct MainWindowSettings {
+  std::string suggestHost = "www.soso.com";
+  std::string searchHost = "www.baidu.com";
+  std::string googleHost = "www.google.com";
+  std::string adUrl;     // empty: the pane stays empty
+  std::string demoHost;  // not empty: every source is asked there (the demo mode)
+  QString autoSaveDir;   // the auto-save folder until one is remembered; empty: documents
+  // Where the settings are remembered (see SettingsStore); empty: nothing is remembered.
+  QString settingsFile;
+  // Where a run's resumable session is kept while auto-save is off (it sits beside the
+  // auto-save file while auto-save is on); empty: no session is kept or offered at start.
+  QString sessionDir;
+};
+
+}  // namespace longtail
