@@ -124,6 +124,7 @@ struct ChainCounts {
   int answered = 0;
   int failed = 0;
   int blocked = 0;
+  friend bool operator==(const ChainCounts&, const ChainCounts&) = default;
 };
 
 // One chain as a status display shows it.
@@ -137,6 +138,9 @@ struct ChainStatus {
   ChainCounts counts;
   std::int32_t found = 0;      // phrases this chain's answers listed first
   int requestsLastMinute = 0;  // requests it started in the minute up to the reading
+
+  // A display repaints the rows whose status changed since it last read them.
+  friend bool operator==(const ChainStatus&, const ChainStatus&) = default;
 };
 
 // Where a chain stands in the result list: every phrase before `next` has been asked and

@@ -75,8 +75,9 @@ TEST_F(ExportFixture, TheChosenTypeDecidesTheFormatAndATypedExtensionOfAnotherWi
   EXPECT_EQ(ReadAll(dir.file("sheet.TXT")), "\xEF\xBB\xBF长尾\r\n=1+1\r\n");
   dialog.FilterIndex = 1;
   ASSERT_TRUE(ExportTyping(dialog, QStringLiteral("lines.jsonl"), {"c"}, errors));
-  EXPECT_EQ(ReadAll(dir.file("lines.jsonl")),
-            "{\"phrase\":\"c\",\"source\":\"\",\"parent\":\"\",\"depth\":0}\n");
+  EXPECT_EQ(
+      ReadAll(dir.file("lines.jsonl")),
+      "{\"phrase\":\"c\",\"source\":\"\",\"parent\":\"\",\"depth\":0,\"intent\":\"other\"}\n");
   EXPECT_TRUE(errors.isEmpty());
 }
 

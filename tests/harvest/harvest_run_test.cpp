@@ -533,6 +533,8 @@ TEST_F(HarvestRunTest, ChainStatusesFollowWhatEachChainDoesWithItsCountsAndRecen
   EXPECT_EQ(waiting.found, 2);  // "a" was listed already
   EXPECT_EQ(waiting.counts.answered, 1);
   EXPECT_EQ(waiting.requestsLastMinute, 1);  // the counts start afresh with the run
+  const Clock::time_point later = Clock::now() + 1s;  // nothing changed: equal readings
+  EXPECT_EQ(run_.ChainStatuses(later), run_.ChainStatuses(later));
 
   run_.Stop();
   for (const ChainStatus& s : run_.ChainStatuses())
