@@ -532,7 +532,7 @@ TEST_F(HarvestRunTest, ChainStatusesFollowWhatEachChainDoesWithItsCountsAndRecen
   EXPECT_TRUE(waiting.until >= asked + 5s && waiting.until <= Clock::now() + 7500ms);
   EXPECT_EQ(waiting.found, 2);  // "a" was listed already
   EXPECT_EQ(waiting.counts.answered, 1);
-  EXPECT_EQ(waiting.requestsLastMinute, 1);  // the counts start afresh with the run
+  EXPECT_EQ(waiting.requestsLastMinute, 1);           // the counts start afresh with the run
   const Clock::time_point later = Clock::now() + 1s;  // nothing changed: equal readings
   EXPECT_EQ(run_.ChainStatuses(later), run_.ChainStatuses(later));
 
