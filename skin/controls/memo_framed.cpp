@@ -10,26 +10,6 @@
 
 namespace lq {
 
-namespace {
-
-FrameGeometry SourceFrame(const SliceGeometry& g) {
-  return {g.lefttoppoint, g.righttoppoint, g.leftbottompoint, g.rightbottompoint, g.clientrect};
-}
-
-FrameFlags Flags(const SliceGeometry& g, bool drawClient) {
-  FrameFlags f;
-  f.leftStretch = g.leftstretch;
-  f.topStretch = g.topstretch;
-  f.rightStretch = g.rightstretch;
-  f.bottomStretch = g.bottomstretch;
-  f.drawClient = drawClient;
-  f.clientStretch = g.stretcheffect;
-  f.stretchType = g.stretchtype;
-  return f;
-}
-
-}  // namespace
-
 LqSkinMemo::LqSkinMemo(QWidget* parent) : LqSkinMemo2(parent) {
   document()->setDocumentMargin(0);
   viewport()->setAutoFillBackground(false);
