@@ -66,7 +66,7 @@ void MainWindow::buildKeys() {
 
   dragRunner_ = [](QDrag& drag) { drag.exec(Qt::CopyAction); };
   resultList_->ListBox()->SetSelectionDraggable(true);
-  connect(resultList_->ListBox(), &lq::LqListBox::dragStarted, this,
+  connect(resultList_->ListBox(), &lq::LqPhraseListView::dragStarted, this,
           Guarded(this, &MainWindow::dragSelectedResults));
   new PhraseDropTarget(exportList_->ListBox(), [this](const QString& text) {
     AddPhrases(PhrasesFromText(text), exports());
