@@ -21,8 +21,8 @@
 #include "net/loopback_http_server.h"
 #include "skin/controls/check_radio_box.h"
 #include "skin/controls/edit.h"
-#include "skin/controls/list_box.h"
 #include "skin/controls/memo.h"
+#include "skin/controls/skin_list_box.h"
 #include "skin/controls/spin_edit.h"
 #include "skin/qt/fonts.h"
 

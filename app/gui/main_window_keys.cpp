@@ -12,8 +12,8 @@
 #include "app/gui/main_window.h"
 #include "app/gui/phrase_transfer.h"
 #include "app/gui/skinned_controls.h"
-#include "skin/controls/list_box.h"
 #include "skin/controls/skin_button.h"
+#include "skin/controls/skin_list_box.h"
 
 namespace longtail {
 

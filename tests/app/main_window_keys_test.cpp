@@ -12,8 +12,8 @@
 #include <QToolTip>
 
 #include "app/app_test_support.h"
-#include "skin/controls/list_box.h"
 #include "skin/controls/memo.h"
+#include "skin/controls/skin_list_box.h"
 #include "skin/dialogs/open_dialog.h"
 #include "skin/dialogs/open_dlg_form.h"
 #include "support/screenshots.h"

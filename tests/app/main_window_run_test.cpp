@@ -10,10 +10,10 @@
 #include "harvest/demo/phrase_graph.h"
 #include "harvest/run/admission.h"
 #include "skin/controls/check_radio_box.h"
-#include "skin/controls/list_box.h"
 #include "skin/controls/memo.h"
 #include "skin/controls/skin_button.h"
 #include "skin/controls/skin_labels.h"
+#include "skin/controls/skin_list_box.h"
 #include "text/ascii_case.h"
 
 namespace longtail::test {

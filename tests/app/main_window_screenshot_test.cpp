@@ -1,15 +1,16 @@
 // What the user sees: the window at start-up, during a run, with the result list's popup
-// menu open, and while a blocking service makes the run pause. The images go to docs/ when LONGTAIL_DOCS_SCREENSHOTS is set.
+// menu open, and while a blocking service makes the run pause. The images go to docs/ when
+// LONGTAIL_DOCS_SCREENSHOTS is set.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QPainter>
 
 #include "app/app_test_support.h"
-#include "skin/controls/list_box.h"
 #include "skin/controls/memo.h"
 #include "skin/controls/skin_button.h"
 #include "skin/controls/skin_labels.h"
+#include "skin/controls/skin_list_box.h"
 #include "skin/frame/menu_engine.h"
 #include "skin/frame/menu_frame.h"
 #include "skin/frame/popup_menu.h"

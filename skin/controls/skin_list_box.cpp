@@ -1,4 +1,4 @@
-#include "skin/controls/list_box.h"
+#include "skin/controls/skin_list_box.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
