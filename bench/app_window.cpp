@@ -86,7 +86,8 @@ void BM_EventLoopTurnsDuringA100kRun(benchmark::State& state) {
     window.show();
     window.findChild<lq::LqSkinCheckRadioBox*>(QStringLiteral("broadRelevanceBox"))
         ->SetChecked(false);
-    window.findChild<lq::LqSkinMemo2*>(QStringLiteral("seedsMemo"))->SetText(QStringLiteral("k"));
+    window.findChild<lq::LqSkinBorderlessMemo*>(QStringLiteral("seedsMemo"))
+        ->SetText(QStringLiteral("k"));
     // The window's first paint is start-up, measured above; let it happen first.
     QElapsedTimer settle;
     settle.start();
@@ -152,7 +153,8 @@ void BM_ClickToPaintDuringRun(benchmark::State& state) {
     window.show();
     window.findChild<lq::LqSkinCheckRadioBox*>(QStringLiteral("broadRelevanceBox"))
         ->SetChecked(false);
-    window.findChild<lq::LqSkinMemo2*>(QStringLiteral("seedsMemo"))->SetText(QStringLiteral("k"));
+    window.findChild<lq::LqSkinBorderlessMemo*>(QStringLiteral("seedsMemo"))
+        ->SetText(QStringLiteral("k"));
     window.findChild<lq::LqSkinEdit*>(QStringLiteral("autoSaveFolderEdit"))->setText(dir.path());
     window.findChild<lq::LqSkinSpinEdit*>(QStringLiteral("autoSavePeriodEdit"))->SetValue(1);
     window.findChild<lq::LqSkinCheckRadioBox*>(QStringLiteral("autoSaveBox"))->SetChecked(true);

@@ -37,7 +37,7 @@ class LqSkinListBox;
 class LqSkinSplitter;
 class LqSkinScrollBar;
 class LqSkinPopupMenu;
-class LqSkinMemo2;
+class LqSkinBorderlessMemo;
 class LqSkinEdit;
 class LqSkinSpinEdit;
 class LqSkinSaveDialog;
@@ -211,7 +211,7 @@ class MainWindow : public QWidget, private HarvestHost {
   lq::LqSkinPanel* topPanel_ = nullptr;
   lq::LqSkinPanel* seedsPanel_ = nullptr;
   lq::LqSkinStdLabel* seedsLabel_ = nullptr;
-  lq::LqSkinMemo2* seedsMemo_ = nullptr;
+  lq::LqSkinBorderlessMemo* seedsMemo_ = nullptr;
   lq::LqSkinScrollBar* seedsScrollBar_ = nullptr;
   lq::LqSkinStdLabel* seedsNoteLabel_ = nullptr;
   lq::LqSkinXFormButton* queryButton_ = nullptr;

@@ -89,7 +89,7 @@ void MainWindow::buildTopPanel() {
   seedsScrollBar_->SetSize(19, 154);
   seedsScrollBar_->setEnabled(false);
   lq::SetAlign(seedsScrollBar_, lq::DockAlign::Right);
-  seedsMemo_ = Skinned(new lq::LqSkinMemo2(seedsPanel_), data, "memo", "seedsMemo");
+  seedsMemo_ = Skinned(new lq::LqSkinBorderlessMemo(seedsPanel_), data, "memo", "seedsMemo");
   lq::LqFont memoFont;
   memoFont.name = QStringLiteral("Arial");
   memoFont.height = 14;

@@ -27,7 +27,7 @@ void DoubleClick(lq::LqSkinListBox& list) {
 TEST(MainWindowCommands, FilterWithTheMemoLineQQKeepsOnlyPhrasesWithCapitalQQ) {
   DemoWindow w;
   MainWindow& f = *w.window;
-  auto& memo = Child<lq::LqSkinMemo2>(f, "seedsMemo");
+  auto& memo = Child<lq::LqSkinBorderlessMemo>(f, "seedsMemo");
   Fill(f.results(), {"qq", "QQ空间", "qq下载", "我的QQ号", "手机QQ", "Qq"});
   memo.SetText(QStringLiteral("QQ"));
   ClickCentre(Child<QWidget>(f, "filterButton"));
@@ -77,7 +77,7 @@ TEST(MainWindowCommands, CopiesIgnoreCaseAndDoubleClicksCopyOrDelete) {
 TEST(MainWindowCommands, ClearCommandsEmptyTheirListsOnly) {
   DemoWindow w;
   MainWindow& f = *w.window;
-  auto& memo = Child<lq::LqSkinMemo2>(f, "seedsMemo");
+  auto& memo = Child<lq::LqSkinBorderlessMemo>(f, "seedsMemo");
   memo.SetText(QStringLiteral("seed"));
   Fill(f.results(), {"a", "b"});
   Fill(f.exports(), {"c"});

@@ -78,7 +78,7 @@ TEST(MainWindowKeys, F5QueriesEscStopsARunCtrlSExportsAndTheHintsSaySo) {
   DemoWindow w(options);
   MainWindow& f = *w.window;
   ShowActive(f);
-  Child<lq::LqSkinMemo2>(f, "seedsMemo").SetText(QStringLiteral("qq"));
+  Child<lq::LqSkinBorderlessMemo>(f, "seedsMemo").SetText(QStringLiteral("qq"));
   QWidget* memo = &Child<QWidget>(f, "seedsMemo");
   QTest::keyClick(memo, Qt::Key_Escape);  // no run: nothing to stop
   EXPECT_FALSE(f.run().StopPending());

@@ -93,7 +93,7 @@ TEST(MainWindowLook, KeyboardFocusOnACheckBoxShowsAFrame) {
 TEST(MainWindowLook, LongSeedsWrapAndTheBroadRelevanceCaptionIsWhole) {
   DemoWindow w;
   MainWindow& f = *w.window;
-  auto& memo = Child<lq::LqSkinMemo2>(f, "seedsMemo");
+  auto& memo = Child<lq::LqSkinBorderlessMemo>(f, "seedsMemo");
   memo.SetText(QStringLiteral("a very long seed phrase that does not fit into the memo at all"));
   EXPECT_EQ(memo.horizontalScrollBar()->maximum(), 0) << "nothing hides to the right";
   EXPECT_EQ(memo.Lines().size(), 1);

@@ -43,7 +43,7 @@ TEST(MainWindowStartUp, OpensWithTheDocumentedInitialValues) {
   EXPECT_TRUE(folder.isReadOnly());
   EXPECT_EQ(Child<LqSkinEdit>(f, "autoSaveFileEdit").text(), QStringLiteral("words.txt"));
   EXPECT_EQ(Child<lq::LqSkinSpinEdit>(f, "autoSavePeriodEdit").Value(), 5);
-  EXPECT_TRUE(Child<lq::LqSkinMemo2>(f, "seedsMemo").toPlainText().isEmpty());
+  EXPECT_TRUE(Child<lq::LqSkinBorderlessMemo>(f, "seedsMemo").toPlainText().isEmpty());
   EXPECT_EQ(f.results().Count(), 0);
   EXPECT_EQ(f.exports().Count(), 0);
   EXPECT_FALSE(f.run().Running());
