@@ -105,8 +105,8 @@ MainWindow::MainWindow(MainWindowSettings settings, QWidget* parent)
     lq::TellSkinned(over, &skinData_, ApplicationTitle(), notice);
   };
 
-  frame_->ClientWidth = kClientWidth;
-  frame_->ClientHeight = kClientHeight;
+  frame_->Options().ClientWidth = kClientWidth;
+  frame_->Options().ClientHeight = kClientHeight;
   frame_->SetClientSize(kClientWidth, kClientHeight);
   showStartValues();
   buildSettings();
@@ -132,7 +132,7 @@ void MainWindow::loadSkin() {
   frame_ = new lq::LqLacquerForm(this);
   frame_->setObjectName(QStringLiteral("frame"));
   frame_->SetBorderIcons(lq::biMinimize | lq::biMaximize);
-  frame_->PositionInMonitor = lq::LqPositionInMonitor::lqpScreenCenter;
+  frame_->Options().PositionInMonitor = lq::LqPositionInMonitor::lqpScreenCenter;
   skinData_.Owner = frame_;
   skinData_.SkinIndex = 0;
   skinData_.EnableSkinEffects = true;

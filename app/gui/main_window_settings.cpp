@@ -114,7 +114,7 @@ void MainWindow::loadSettings() {
   const std::optional<WindowPlacement> placement = LoadPlacement(settingsStore_->settings());
   if (!placement) return;
   if (const std::optional<QRect> bounds = PlaceOnScreens(*placement, CurrentScreens())) {
-    frame_->PositionInMonitor = lq::LqPositionInMonitor::lqpDefault;
+    frame_->Options().PositionInMonitor = lq::LqPositionInMonitor::lqpDefault;
     setGeometry(*bounds);
     if (placement->maximized) frame_->SetFrameState(lq::FrameState::Maximized);
   }

@@ -48,7 +48,7 @@ TEST(MainWindowLook, InactiveCaptionKeepsAContrastOfAtLeast4Point5) {
   auto& frame = Child<lq::LqLacquerForm>(f, "frame");
   const QImage image = frame.RenderWindow().convertToFormat(QImage::Format_RGB32);
   testing::SaveScreenshot(image.copy(0, 0, image.width(), 40), "inactive-caption.png");
-  const lq::LqSkinCaptionObject* caption = frame.FirstCaption();
+  const lq::LqSkinCaptionObject* caption = frame.Objects().FirstCaption();
   ASSERT_NE(caption, nullptr);
   const lq::Rect band = caption->TextRect();
   const lq::Rect object = caption->ObjectRect;

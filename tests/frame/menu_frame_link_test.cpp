@@ -1,5 +1,6 @@
 // The frame's system menu shown through the menu engine.
 #include "skin/frame/menu_frame_link.h"
+#include "skin/frame/tray_menu.h"
 
 #include <gtest/gtest.h>
 #include <QKeyEvent>
@@ -19,7 +20,7 @@ class FrameSystemMenu : public ::testing::Test {
   void SetUp() override {
     LqLacquerForm::SetApplicationMainForm(&mainForm);
     frame = new LqLacquerForm(&form);
-    frame->SetScreenInfo(screen);
+    frame->States().SetScreenInfo(screen);
     frame->SetBorderIcons(biMinimize | biMaximize);  // the main window's border icons
     frame->SetFrameSkin(test::ProgramLikeSkin());
     form.setGeometry(100, 80, 400, 300);
