@@ -25,7 +25,8 @@ LqLacquerForm::LqLacquerForm(QWidget* form)
       objects_(context_, *this),
       states_(context_),
       painter_(context_, objects_, states_),
-      mouse_(context_, objects_, painter_, states_, *this) {
+      mouse_(context_, objects_, painter_, states_, *this),
+      sizing_(context_, states_) {
   Q_ASSERT(form);
   FrameOptions& o = context_.options;
   o.DefCaptionFont = QFont("Arial");
@@ -281,6 +282,7 @@ void LqLacquerForm::ApplyWindowFlags() {
 bool LqLacquerForm::eventFilter(QObject* watched, QEvent* event) {
   QWidget* form = context_.form;
   if (watched != form) return false;
+  if (sizing_.OnEvent(event)) return true;
   switch (event->type()) {
     case QEvent::Resize:
       painter_.FollowSize();
@@ -421,23 +423,18 @@ void LqLacquerForm::Raise(const FrameObjectEvent& e) {
 
 // --- system menu ------------------------------------------------------------------------------
 
-std::vector<SystemMenuItem> LqLacquerForm::SystemMenuItems() const {
-  const bool minimized = states_.State() == FrameState::Minimized;
-  const bool maximized = states_.State() == FrameState::Maximized;
-  std::vector<SystemMenuItem> items;
-  if (!minimized && (context_.borderIcons & biMinimize))
-    items.push_back({"LQK_MINITEM", QString::fromUtf8("最小化(&N)"), {}});
-  if (!maximized && (context_.borderIcons & biMaximize))
-    items.push_back({"LQK_MAXITEM", QString::fromUtf8("最大化(&X)"), {}});
-  if (minimized || maximized || states_.RolledUp())
-    items.push_back({"LQK_RESTORE", QString::fromUtf8("恢复(&R)"), {}});
-  if (!states_.RolledUp() && !minimized && (context_.borderIcons & biRollUp))
-    items.push_back({"LQK_ROLLUP", QString::fromUtf8("卷起(&L)"), {}});
-  if (context_.borderIcons & biMinimizeToTray)
-    items.push_back({"LQK_MINTOTRAY", QString::fromUtf8("最小化到系统托盘(&T)"), {}});
-  if (!items.empty()) items.push_back({"-", "-", {}});
-  items.push_back({"LQK_CLOSE", QString::fromUtf8("关闭(&C)"), "Alt+F4"});
-  return items;
+SystemMenuState LqLacquerForm::MenuState() const {
+  SystemMenuState s;
+  s.minimized = states_.State() == FrameState::Minimized;
+  s.maximized = states_.State() == FrameState::Maximized;
+  s.rolledUp = states_.RolledUp();
+  s.sizeable = context_.options.AlwaysResize || context_.options.Sizeable;
+  const LqBorderIcons icons = context_.borderIcons;
+  s.minimizeIcon = icons & biMinimize;
+  s.maximizeIcon = icons & biMaximize;
+  s.rollUpIcon = icons & biRollUp;
+  s.minimizeToTrayIcon = icons & biMinimizeToTray;
+  return s;
 }
 
 void LqLacquerForm::RunSystemMenuItem(const std::string& name) {
@@ -454,6 +451,10 @@ void LqLacquerForm::RunSystemMenuItem(const std::string& name) {
       states_.SetRolledUp(false);
     else
       states_.SetState(FrameState::Normal);
+  } else if (name == "LQK_MOVE") {
+    sizing_.Start(FrameKeyboardSizing::Mode::Move);
+  } else if (name == "LQK_SIZE") {
+    sizing_.Start(FrameKeyboardSizing::Mode::Size);
   } else if (name == "LQK_ROLLUP") {
     states_.SetRolledUp(true);
   } else if (name == "LQK_MINTOTRAY") {

@@ -6,9 +6,9 @@
 //
 // The work is done by parts the frame owns: FrameObjectList (caption, buttons and other
 // frame objects), FrameWindowStates (minimize, maximize, restore, roll-up, placement),
-// FrameMouse (hit testing, moving, sizing, hover) and FramePainter (geometry, region,
-// painting). The frame ties them to the form's events, applies skins, runs the system
-// menu, and raises the signals programs connect to.
+// FrameMouse (hit testing, moving, sizing, hover), FrameKeyboardSizing (the system
+// menu's Move and Size) and FramePainter (geometry, region, painting). The frame ties them to the
+// form's events, applies skins, runs the system menu, and raises the signals programs connect to.
 
 #include <QObject>
 #include <QRect>
@@ -22,12 +22,14 @@
 #include "skin/data/skin_notifications.h"
 #include "skin/frame/frame_context.h"
 #include "skin/frame/frame_host.h"
+#include "skin/frame/frame_keyboard_sizing.h"
 #include "skin/frame/frame_mouse.h"
 #include "skin/frame/frame_object_list.h"
 #include "skin/frame/frame_options.h"
 #include "skin/frame/frame_painter.h"
 #include "skin/frame/frame_skin.h"
 #include "skin/frame/frame_window_states.h"
+#include "skin/frame/system_menu.h"
 
 class QImage;
 class QPainter;
@@ -36,13 +38,6 @@ class QWidget;
 namespace lq {
 
 class LqSkinData;
-
-// One entry of the system menu as the frame builds it.
-struct SystemMenuItem {
-  std::string name;  // LQK_MINITEM, ..., or "-" for the separator
-  QString caption;   // shown text with its accelerator
-  QString shortcut;  // "Alt+F4" for the close item
-};
 
 class LqLacquerForm : public QObject, public LqSkinReceiver, private FrameHost {
   Q_OBJECT
@@ -98,7 +93,9 @@ class LqLacquerForm : public QObject, public LqSkinReceiver, private FrameHost {
   bool IsFormActive() const;
 
   // --- system menu ---
-  std::vector<SystemMenuItem> SystemMenuItems() const;
+  // The state the system menu's items follow (FillSystemMenu builds them from it).
+  SystemMenuState MenuState() const;
+  // Runs a system menu item by name: LQK_RESTORE, LQK_MOVE, LQK_SIZE, LQK_MINITEM, ...
   void RunSystemMenuItem(const std::string& name);
   void ShowSystemMenu(QPoint globalPos);
   void ShowSystemMenuAt(const QRect& globalRect);
@@ -179,6 +176,7 @@ class LqLacquerForm : public QObject, public LqSkinReceiver, private FrameHost {
   FrameWindowStates states_;
   FramePainter painter_;
   FrameMouse mouse_;
+  FrameKeyboardSizing sizing_;
   bool skinMenuOpen_ = false;
 };
 

@@ -12,19 +12,6 @@
 namespace lq {
 namespace {
 
-SystemMenuState StateOf(const LqLacquerForm& frame) {
-  SystemMenuState s;
-  s.minimized = frame.GetFrameState() == FrameState::Minimized;
-  s.maximized = frame.GetFrameState() == FrameState::Maximized;
-  s.rolledUp = frame.States().RolledUp();
-  const LqBorderIcons icons = frame.BorderIcons();
-  s.minimizeIcon = icons & biMinimize;
-  s.maximizeIcon = icons & biMaximize;
-  s.rollUpIcon = icons & biRollUp;
-  s.minimizeToTrayIcon = icons & biMinimizeToTray;
-  return s;
-}
-
 SystemMenuCommands CommandsOf(LqLacquerForm& frame) {
   QPointer<LqLacquerForm> f(&frame);
   auto run = [f](const char* name) {
@@ -36,6 +23,8 @@ SystemMenuCommands CommandsOf(LqLacquerForm& frame) {
   c.minimize = run("LQK_MINITEM");
   c.maximize = run("LQK_MAXITEM");
   c.restore = run("LQK_RESTORE");
+  c.move = run("LQK_MOVE");
+  c.size = run("LQK_SIZE");
   c.rollUp = run("LQK_ROLLUP");
   c.minimizeToTray = run("LQK_MINTOTRAY");
   c.close = run("LQK_CLOSE");
@@ -67,7 +56,7 @@ FrameMenus* AttachFrameMenus(LqLacquerForm& frame, std::shared_ptr<longtail::Tim
   });
   menus->SetMenusSkinDataSource([f]() -> LqSkinData* { return f ? f->SkinData() : nullptr; });
   menus->SetSystemMenuFiller([f](MenuItem& root) {
-    if (f) FillSystemMenu(root, StateOf(*f), CommandsOf(*f), FrameMenuStrings(*f));
+    if (f) FillSystemMenu(root, f->MenuState(), CommandsOf(*f), FrameMenuStrings(*f));
   });
   QObject::connect(menus, &FrameMenus::menuClosed, &frame, [&frame] {
     if (frame.SkinMenuOpen()) frame.MenuClosed();

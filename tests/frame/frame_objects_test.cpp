@@ -6,6 +6,7 @@
 
 #include "frame/test_frame_skin.h"
 #include "skin/frame/caption_object.h"
+#include "skin/frame/system_menu.h"
 
 namespace lq {
 namespace {
@@ -279,20 +280,53 @@ TEST_F(FrameObjects, AnimateButtonsStepThroughTheirFramesAndUserObjectsPaintThem
 
 TEST_F(FrameObjects, SystemMenuItemsAndCommands) {
   auto captions = [this] {
+    MenuItem root;
+    FillSystemMenu(root, frame->MenuState(), {});
     QStringList out;
-    for (const auto& item : frame->SystemMenuItems()) out << item.caption;
+    for (int i = 0; i < root.Count(); ++i) out << root.Item(i)->Caption;
     return out;
   };
-  EXPECT_EQ(captions(),
-            QStringList({QString::fromUtf8("最小化(&N)"), QString::fromUtf8("最大化(&X)"), "-",
-                         QString::fromUtf8("关闭(&C)")}));
+  const QString restore = QString::fromUtf8("恢复(&R)"), move = QString::fromUtf8("移动(&M)"),
+                size = QString::fromUtf8("大小(&S)"), close = QString::fromUtf8("关闭(&C)");
+  EXPECT_EQ(captions(), QStringList({restore, move, size, QString::fromUtf8("最小化(&N)"),
+                                     QString::fromUtf8("最大化(&X)"), "-", close}));
   frame->RunSystemMenuItem("LQK_MAXITEM");
-  EXPECT_EQ(captions(), QStringList({QString::fromUtf8("最小化(&N)"), QString::fromUtf8("恢复(&R)"),
-                                     "-", QString::fromUtf8("关闭(&C)")}));
+  EXPECT_EQ(captions(),
+            QStringList({restore, move, size, QString::fromUtf8("最小化(&N)"), "-", close}));
   frame->RunSystemMenuItem("LQK_RESTORE");
   EXPECT_EQ(frame->GetFrameState(), FrameState::Normal);
   frame->SetBorderIcons(0);
-  EXPECT_EQ(captions(), QStringList({QString::fromUtf8("关闭(&C)")}));
+  EXPECT_EQ(captions(), QStringList({move, size, "-", close}));
+}
+
+TEST_F(FrameObjects, SystemMenuMoveAndSizeFollowTheArrowKeysUntilEnterOrAClick) {
+  test::Activate(form);
+  const QRect start = form.geometry();
+  auto key = [this](int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, k, modifiers);
+    QApplication::sendEvent(&form, &press);
+  };
+  frame->RunSystemMenuItem("LQK_MOVE");
+  key(Qt::Key_Right);
+  key(Qt::Key_Down, Qt::ControlModifier);  // a fine step
+  key(Qt::Key_Return);
+  EXPECT_EQ(form.geometry(), start.translated(8, 1));
+  key(Qt::Key_Right);  // over: the keys are the form's again
+  EXPECT_EQ(form.geometry(), start.translated(8, 1));
+  frame->RunSystemMenuItem("LQK_SIZE");
+  key(Qt::Key_Left);
+  key(Qt::Key_Escape);  // puts the window back
+  EXPECT_EQ(form.geometry(), start.translated(8, 1));
+  frame->RunSystemMenuItem("LQK_SIZE");
+  key(Qt::Key_Right);
+  key(Qt::Key_Up);
+  QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(300, 200));  // a click keeps the size
+  EXPECT_EQ(form.geometry(), QRect(start.topLeft() + QPoint(8, 1), start.size() + QSize(8, -8)));
+  frame->SetFrameState(FrameState::Maximized);
+  const QRect maximized = form.geometry();
+  frame->RunSystemMenuItem("LQK_MOVE");  // a maximized window stays
+  key(Qt::Key_Left);
+  EXPECT_EQ(form.geometry(), maximized);
 }
 
 TEST_F(FrameObjects, RightClickOnTheCaptionAsksForTheSystemMenu) {

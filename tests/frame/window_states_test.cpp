@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "frame/test_frame_skin.h"
+#include "skin/frame/system_menu.h"
 
 namespace lq {
 namespace {
@@ -137,10 +138,13 @@ TEST_F(WindowStates, MinimizedFormsParkSideBySide) {
   EXPECT_EQ(form.pos(), QPoint(0, 729));
   EXPECT_EQ(second.pos(), QPoint(200, 729));
   EXPECT_EQ(second.size(), QSize(200, 31));
-  const auto items = secondFrame.SystemMenuItems();
-  ASSERT_EQ(items.size(), 4u);  // maximize, restore, separator, close (no roll-up)
-  EXPECT_EQ(items[0].caption, QString::fromUtf8("最大化(&X)"));
-  EXPECT_EQ(items[1].caption, QString::fromUtf8("恢复(&R)"));
+  MenuItem items;
+  FillSystemMenu(items, secondFrame.MenuState(), {});
+  ASSERT_EQ(items.Count(), 6);  // restore, move, size, maximize, separator, close (no roll-up)
+  EXPECT_EQ(items.Item(0)->Caption, QString::fromUtf8("恢复(&R)"));
+  EXPECT_TRUE(items.Item(0)->Enabled);
+  EXPECT_FALSE(items.Item(2)->Enabled);  // no sizing while minimized
+  EXPECT_EQ(items.Item(3)->Caption, QString::fromUtf8("最大化(&X)"));
 }
 
 TEST_F(WindowStates, MainFormMinimizesTheApplication) {
