@@ -106,6 +106,9 @@ bool FrameKeyboardSizing::OnEvent(QEvent* event) {
     case QEvent::ActivationChange:
       if (!form->isActiveWindow()) Finish(true);
       return false;
+    case QEvent::Hide:
+      Finish(true);
+      return false;
     default:
       return false;
   }
