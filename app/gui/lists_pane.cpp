@@ -14,7 +14,7 @@
 #include "app/gui/window_messages.h"
 #include "app/gui/window_settings.h"
 #include "skin/controls/align_layout.h"
-#include "skin/controls/list_box.h"
+#include "skin/controls/skin_list_box.h"
 #include "skin/controls/skin_button.h"
 #include "skin/controls/skin_labels.h"
 #include "skin/controls/skin_panel.h"
@@ -169,7 +169,7 @@ void ListsPane::buildKeys(QWidget* window) {
 
   dragRunner_ = [](QDrag& drag) { drag.exec(Qt::CopyAction); };
   resultList_->ListBox()->SetSelectionDraggable(true);
-  connect(resultList_->ListBox(), &lq::LqListBox::dragStarted, this,
+  connect(resultList_->ListBox(), &lq::LqPhraseListView::dragStarted, this,
           Guarded(this, &ListsPane::dragSelectedResults));
   new PhraseDropTarget(
       exportList_->ListBox(),

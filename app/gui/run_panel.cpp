@@ -108,7 +108,7 @@ void RunPanel::buildSeeds(QWidget* topPanel, lq::LqSkinData* data) {
   scrollBar->SetSize(19, 154);
   scrollBar->setEnabled(false);
   lq::SetAlign(scrollBar, lq::DockAlign::Right);
-  seedsMemo_ = Skinned(new lq::LqSkinMemo2(seedsPanel), data, "memo", "seedsMemo");
+  seedsMemo_ = Skinned(new lq::LqSkinBorderlessMemo(seedsPanel), data, "memo", "seedsMemo");
   lq::LqFont memoFont;
   memoFont.name = QStringLiteral("Arial");
   memoFont.height = 14;

@@ -22,7 +22,7 @@ class QWidget;
 
 namespace lq {
 class LqSkinData;
-class LqSkinMemo2;
+class LqSkinBorderlessMemo;
 class LqSkinStatusPanel;
 }  // namespace lq
 
@@ -97,7 +97,7 @@ class RunPanel : public QObject, public HarvestHost {
   std::unique_ptr<HarvestRun> run_;
   const PhraseList* exports_ = nullptr;
 
-  lq::LqSkinMemo2* seedsMemo_ = nullptr;
+  lq::LqSkinBorderlessMemo* seedsMemo_ = nullptr;
   lq::LqSkinEdit* excludeEdit_ = nullptr;       // words separated by spaces or commas
   lq::LqSkinSpinEdit* maxDepthEdit_ = nullptr;  // 0: no limit
   lq::LqSkinXFormButton* queryButton_ = nullptr;

@@ -39,7 +39,7 @@ TEST(MainWindowSettings, WhatOneWindowLeavesTheNextOpensWith) {
     MainWindow& f = *w.window;
     f.show();
     f.move(f.screen()->availableGeometry().topLeft() + QPoint(0, 4));
-    Child<lq::LqSkinMemo2>(f, "seedsMemo").SetText(QStringLiteral("手机\nqq"));
+    Child<lq::LqSkinBorderlessMemo>(f, "seedsMemo").SetText(QStringLiteral("手机\nqq"));
     Child<lq::LqSkinCheckRadioBox>(f, "broadRelevanceBox").SetChecked(false);
     Child<lq::LqSkinCheckRadioBox>(f, "mustContainBox").SetChecked(true);
     Child<lq::LqSkinSpinEdit>(f, "pacingDelayEdit").SetValue(2500);
@@ -61,7 +61,7 @@ TEST(MainWindowSettings, WhatOneWindowLeavesTheNextOpensWith) {
   MainWindow& f = *w.window;
   f.show();
   EXPECT_EQ(f.pos(), f.screen()->availableGeometry().topLeft() + QPoint(0, 4));
-  EXPECT_EQ(Child<lq::LqSkinMemo2>(f, "seedsMemo").Text(), QStringLiteral("手机\nqq"));
+  EXPECT_EQ(Child<lq::LqSkinBorderlessMemo>(f, "seedsMemo").Text(), QStringLiteral("手机\nqq"));
   EXPECT_FALSE(Child<lq::LqSkinCheckRadioBox>(f, "broadRelevanceBox").Checked());
   EXPECT_TRUE(Child<lq::LqSkinCheckRadioBox>(f, "mustContainBox").Checked());
   EXPECT_EQ(Child<lq::LqSkinSpinEdit>(f, "pacingDelayEdit").Value(), 2500);

@@ -47,7 +47,7 @@ TEST(SourcePicker, CheckedSourcesAreWhatTheNextRunAsks) {
   EXPECT_TRUE(MenuItemOf(f, "sourcesMenu", "google").Checked);
 
   Child<lq::LqSkinCheckRadioBox>(f, "expandBox").SetChecked(true);
-  Child<lq::LqSkinMemo2>(f, "seedsMemo").SetText(QStringLiteral("手机"));
+  Child<lq::LqSkinBorderlessMemo>(f, "seedsMemo").SetText(QStringLiteral("手机"));
   f.runPanel().startQuery();
   ASSERT_TRUE(WaitFor([&] { return f.runPanel().run().Counts("google").answered >= 12; }));
   f.runPanel().stopQuery();

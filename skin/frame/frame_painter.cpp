@@ -1,5 +1,5 @@
-// Frame painting: the four border strips of the skinned frame, the default frame without
-// a skin, the client background, and the window region cut from the skin's mask.
+#include "skin/frame/frame_painter.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QWidget>
@@ -8,8 +8,7 @@
 #include "skin/data/blit.h"
 #include "skin/data/effects.h"
 #include "skin/data/mask_region.h"
-#include "skin/frame/caption_object.h"
-#include "skin/frame/lacquer_form.h"
+#include "skin/frame/frame_colors.h"
 #include "skin/qt/bridge.h"
 #include "skin/qt/text.h"
 
@@ -42,55 +41,79 @@ Color ToColor(const QColor& c) {
 
 }  // namespace
 
-QString LqLacquerForm::CaptionText() const {
-  return form_ ? form_->windowTitle() : QString();
+FramePainter::FramePainter(FrameContext& context, FrameObjectList& objects,
+                           FrameWindowStates& states)
+    : context_(context), objects_(objects), states_(states) {}
+
+bool FramePainter::Active() const {
+  return context_.form && context_.form->isActiveWindow();
+}
+
+bool FramePainter::SizeAtLeastMinimum() const {
+  return context_.width >= states_.MinWidth() && context_.height >= states_.MinHeight();
 }
 
 // --- geometry and region ------------------------------------------------------------------------
 
-void LqLacquerForm::UpdateFrame() {
-  if (!skinReady_) return;
-  if (form_) {
-    frameWidth_ = form_->width();
-    frameHeight_ = form_->height();
+void FramePainter::FollowSize() {
+  states_.ClearMagneticEdges();
+  context_.width = context_.form->width();
+  context_.height = context_.form->height();
+  if (context_.skinnable) {
+    if (context_.skinReady && SizeAtLeastMinimum()) {
+      UpdateFrame();
+    } else if (!context_.skinReady) {
+      LayoutDefaultCaption();
+      UpdateRegion();
+      context_.form->update();
+    }
   }
-  if (skinnable_) {
-    metrics_ = ComputeFrameMetrics(skin_->info, frameWidth_, frameHeight_);
-    LayoutObjects();
-    const FrameGeometry source = SourceGeometry(skin_->info, skin_->info.clientrect);
-    const FrameGeometry target = FitFrameGeometry(source, metrics_.dx, metrics_.dy);
-    BuildBorderStrips(source, target, EdgeFlags(*skin_), frameWidth_, frameHeight_,
-                      skin_->main.rect(), skin_->main, strips_);
-  }
-  UpdateRegion();
-  if (!form_) return;
-  form_->update();
-  // Controls that show the stretched background through themselves must redraw.
-  if (skin_->stretcheffect) NotifyChildrenBackground(form_);
 }
 
-void LqLacquerForm::UpdateRegion() {
-  const int w = frameWidth_;
-  const int h = frameHeight_;
-  if (!skinnable_) {
+void FramePainter::UpdateFrame() {
+  if (!context_.skinReady) return;
+  if (context_.form) {
+    context_.width = context_.form->width();
+    context_.height = context_.form->height();
+  }
+  if (context_.skinnable) {
+    metrics_ = ComputeFrameMetrics(context_.skin->info, context_.width, context_.height);
+    objects_.Layout(metrics_);
+    const FrameGeometry source =
+        SourceGeometry(context_.skin->info, context_.skin->info.clientrect);
+    const FrameGeometry target = FitFrameGeometry(source, metrics_.dx, metrics_.dy);
+    BuildBorderStrips(source, target, EdgeFlags(*context_.skin), context_.width, context_.height,
+                      context_.skin->main.rect(), context_.skin->main, strips_);
+  }
+  UpdateRegion();
+  if (!context_.form) return;
+  context_.form->update();
+  // Controls that show the stretched background through themselves must redraw.
+  if (context_.skin->stretcheffect) NotifyChildrenBackground(context_.form);
+}
+
+void FramePainter::UpdateRegion() {
+  const int w = context_.width;
+  const int h = context_.height;
+  if (!context_.skinnable) {
     region_ = Region();
     hasRegion_ = false;
     maskStrips_ = {};
     ApplyRegionToWindow();
     return;
   }
-  if (!skinReady_ || !skin_->info.hasMask || skin_->mask.empty()) {
+  if (!context_.skinReady || !context_.skin->info.hasMask || context_.skin->mask.empty()) {
     region_ = Region(Rect{0, 0, w, h});
     hasRegion_ = true;
     maskStrips_ = {};
     ApplyRegionToWindow();
     return;
   }
-  const FrameSkinInfo& info = skin_->info;
+  const FrameSkinInfo& info = context_.skin->info;
   const FrameGeometry source = SourceGeometry(info, info.maskrectarea);
   const FrameGeometry target = FitFrameGeometry(source, metrics_.dx, metrics_.dy);
-  BuildMaskBorderStrips(source, target, EdgeFlags(*skin_), w, h, skin_->mask.rect(), skin_->mask,
-                        maskStrips_);
+  BuildMaskBorderStrips(source, target, EdgeFlags(*context_.skin), w, h, context_.skin->mask.rect(),
+                        context_.skin->mask, maskStrips_);
   const Rect& m = metrics_.mask;
   Region region(m);
   auto add = [&region](const Bitmap& strip, int x, int y) {
@@ -105,35 +128,37 @@ void LqLacquerForm::UpdateRegion() {
   ApplyRegionToWindow();
 }
 
-void LqLacquerForm::ApplyRegionToWindow() {
-  if (!form_ || !form_->isWindow()) return;
+void FramePainter::ApplyRegionToWindow() {
+  if (!context_.form || !context_.form->isWindow()) return;
   // The offscreen platform cannot shape windows; the region is still computed and kept.
   if (QGuiApplication::platformName() == "offscreen") return;
-  const bool shaped = skinnable_ && skinReady_ && skin_->info.hasMask && hasRegion_;
+  const bool shaped =
+      context_.skinnable && context_.skinReady && context_.skin->info.hasMask && hasRegion_;
   if (!shaped) {
-    if (!form_->mask().isEmpty()) form_->clearMask();
+    if (!context_.form->mask().isEmpty()) context_.form->clearMask();
     return;
   }
   QRegion mask;
   for (const Rect& r : region_.rects()) mask += QRect(r.left, r.top, r.width(), r.height());
-  form_->setMask(mask);
+  context_.form->setMask(mask);
 }
 
 // --- skinned frame ------------------------------------------------------------------------------
 
-BorderStrips LqLacquerForm::ComposeSkinnedStrips() {
+BorderStrips FramePainter::ComposeSkinnedStrips() {
   BorderStrips strips;
-  if (!skinReady_) return strips;
-  const bool active = IsFormActive();
-  if (!active && !skin_->inactive.empty()) {
-    const FrameGeometry source = SourceGeometry(skin_->info, skin_->info.clientrect);
+  if (!context_.skinReady) return strips;
+  const bool active = Active();
+  if (!active && !context_.skin->inactive.empty()) {
+    const FrameGeometry source =
+        SourceGeometry(context_.skin->info, context_.skin->info.clientrect);
     const FrameGeometry target = FitFrameGeometry(source, metrics_.dx, metrics_.dy);
-    BuildBorderStrips(source, target, EdgeFlags(*skin_), frameWidth_, frameHeight_,
-                      skin_->inactive.rect(), skin_->inactive, strips);
+    BuildBorderStrips(source, target, EdgeFlags(*context_.skin), context_.width, context_.height,
+                      context_.skin->inactive.rect(), context_.skin->inactive, strips);
   } else {
     strips = strips_;
   }
-  for (auto& o : objects_) {
+  for (auto& o : objects_.All()) {
     if (!o->visible) continue;
     if (o->ObjectRect.bottom <= metrics_.client.top) {
       ObjectCanvas canvas{&strips.top, {0, 0}};
@@ -143,11 +168,11 @@ BorderStrips LqLacquerForm::ComposeSkinnedStrips() {
       o->Draw(canvas, false);
     }
   }
-  if (!active && skin_->autorenderinginactiveimage) {
+  if (!active && context_.skin->autorenderinginactiveimage) {
     for (Bitmap* strip : {&strips.top, &strips.bottom, &strips.left, &strips.right}) {
       if (strip->empty()) continue;
       LqEffectBmp effect(*strip);
-      effect.ApplyInactiveEffect(skin_->inactiveeffect);
+      effect.ApplyInactiveEffect(context_.skin->inactiveeffect);
       *strip = effect.bitmap();
     }
   }
@@ -156,43 +181,14 @@ BorderStrips LqLacquerForm::ComposeSkinnedStrips() {
 
 // --- default frame ------------------------------------------------------------------------------
 
-void LqLacquerForm::LayoutDefaultCaption() {
-  if (objects_.empty()) CreateDefaultButtons();
-  const int w = frameWidth_;
-  const int ch = kDefaultCaptionHeight;
-  const int bs = kDefaultButtonSize;
-  Rect caption{3, 3, w - 3, ch};
-  int x = w - 3;
-  for (FrameCommand command : {FrameCommand::Close, FrameCommand::Maximize, FrameCommand::Minimize,
-                               FrameCommand::RollUp, FrameCommand::MinimizeToTray}) {
-    for (auto& o : objects_) {
-      auto* b = dynamic_cast<LqSkinStdButtonObject*>(o.get());
-      if (!b || b->command != command || !b->visible) continue;
-      b->ObjectRect = {x - bs, 4, x, 4 + bs};
-      x -= bs;
-    }
-  }
-  caption.right = x;
-  for (auto& o : objects_) {
-    auto* b = dynamic_cast<LqSkinStdButtonObject*>(o.get());
-    if (!b || b->command != FrameCommand::SysMenu || !b->visible) continue;
-    const int size = showIcon_ ? 16 : bs;
-    b->ObjectRect = {3, 4, 3 + size, 4 + size};
-    caption.left = 3 + size;
-  }
-  defaultCaption_ = caption;
+void FramePainter::LayoutDefaultCaption() {
+  defaultCaption_ = objects_.LayoutDefault(context_.width);
 }
 
-bool LqLacquerForm::PaintCustomCaption(QPainter& painter, const QRect& rect, bool active) const {
-  if (!captionPainter_) return false;
-  captionPainter_(painter, rect, active);
-  return true;
-}
-
-QImage LqLacquerForm::ComposeDefaultCaption() {
+QImage FramePainter::ComposeDefaultCaption() {
   LayoutDefaultCaption();
   const int ch = kDefaultCaptionHeight;
-  const int width = std::max(0, frameWidth_ - 6);
+  const int width = std::max(0, context_.width - 6);
   Bitmap band(width, ch);
   band.fill(ToColor(FrameSysColor(15)));
   const int left = defaultCaption_.left;
@@ -203,14 +199,17 @@ QImage LqLacquerForm::ComposeDefaultCaption() {
       FillRect(band, {left - 1, row, right - 6, row + 1}, c);
     }
   }
-  const bool active = IsFormActive();
+  const bool active = Active();
   {
     QImage image = BitmapAsQImage(band);
     QPainter p(&image);
     const QRect captionRect(left - 3, 0, right - left, ch);
-    const QString title = CaptionText();
-    if (!PaintCustomCaption(p, captionRect, active) && !title.isEmpty()) {
-      QFont font = active ? DefCaptionFont : DefInActiveCaptionFont;
+    const QString title = context_.form ? context_.form->windowTitle() : QString();
+    const FrameOptions& o = context_.options;
+    if (context_.captionPainter) {
+      context_.captionPainter(p, captionRect, active);
+    } else if (!title.isEmpty()) {
+      QFont font = active ? o.DefCaptionFont : o.DefInActiveCaptionFont;
       font.setStyleStrategy(QFont::NoAntialias);
       const QFontMetrics m(font);
       const int avail = right - left + 3;
@@ -221,11 +220,11 @@ QImage LqLacquerForm::ComposeDefaultCaption() {
       const int y = ch / 2 - th / 2;
       p.fillRect(QRect(x - 2, y - 2, tw + 4, th + 4), FrameSysColor(15));
       p.setFont(font);
-      p.setPen(active ? DefCaptionFontColor : DefInActiveCaptionFontColor);
+      p.setPen(active ? o.DefCaptionFontColor : o.DefInActiveCaptionFontColor);
       p.drawText(x, y + m.ascent(), text);
     }
   }
-  for (auto& o : objects_) {
+  for (auto& o : objects_.All()) {
     if (!o->visible) continue;
     ObjectCanvas canvas{&band, {3, 3}};
     o->Draw(canvas, true);
@@ -235,21 +234,21 @@ QImage LqLacquerForm::ComposeDefaultCaption() {
 
 // --- painting -----------------------------------------------------------------------------------
 
-void LqLacquerForm::PaintFrame(QPainter& p) {
-  if (!skinnable_ || !form_) return;
-  if (form_->size() != QSize(frameWidth_, frameHeight_)) OnSizeChanged();
-  const int w = frameWidth_;
-  const int h = frameHeight_;
+void FramePainter::PaintFrame(QPainter& p) {
+  if (!context_.skinnable || !context_.form) return;
+  if (context_.form->size() != QSize(context_.width, context_.height)) FollowSize();
+  const int w = context_.width;
+  const int h = context_.height;
   p.save();
-  if (hasRegion_ && skinReady_ && skin_->info.hasMask) {
+  if (hasRegion_ && context_.skinReady && context_.skin->info.hasMask) {
     QRegion clip;
     for (const Rect& r : region_.rects()) clip += QRect(r.left, r.top, r.width(), r.height());
     p.setClipRegion(clip);
   }
-  if (skinReady_) {
-    if (w >= GetMinWidth() && h >= GetMinHeight()) {
-      metrics_ = ComputeFrameMetrics(skin_->info, w, h);
-      LayoutObjects();
+  if (context_.skinReady) {
+    if (w >= states_.MinWidth() && h >= states_.MinHeight()) {
+      metrics_ = ComputeFrameMetrics(context_.skin->info, w, h);
+      objects_.Layout(metrics_);
       const BorderStrips s = ComposeSkinnedStrips();
       const int topH = s.top.height();
       if (!s.top.empty()) p.drawImage(0, 0, ToImage(s.top));
@@ -257,7 +256,7 @@ void LqLacquerForm::PaintFrame(QPainter& p) {
       if (!s.right.empty()) p.drawImage(w - s.right.width(), topH, ToImage(s.right));
       if (!s.bottom.empty()) p.drawImage(0, h - s.bottom.height(), ToImage(s.bottom));
     }
-  } else if (!changing_) {
+  } else if (!context_.changing) {
     p.drawImage(3, 3, ComposeDefaultCaption());
     // Three rings inward from the window edge.
     const QColor rings[3][2] = {{FrameSysColor(22), FrameSysColor(21)},
@@ -275,20 +274,20 @@ void LqLacquerForm::PaintFrame(QPainter& p) {
   p.restore();
 }
 
-void LqLacquerForm::PaintBackground(QPainter& p) {
-  if (!form_) return;
-  const QRect client = ClientRect();
+void FramePainter::PaintBackground(QPainter& p) {
+  if (!context_.form) return;
+  const QRect client = context_.ClientRect();
   if (client.isEmpty()) return;
   const QColor face = FrameSysColor(15);
   const Bitmap* source = nullptr;
   Rect sourceRect;
-  if (skinReady_) {
-    if (skin_->bgpictureindex < 0) {
-      if (!skin_->info.clientrect.isEmpty()) {
-        source = &skin_->main;
-        sourceRect = skin_->info.clientrect;
+  if (context_.skinReady) {
+    if (context_.skin->bgpictureindex < 0) {
+      if (!context_.skin->info.clientrect.isEmpty()) {
+        source = &context_.skin->main;
+        sourceRect = context_.skin->info.clientrect;
       }
-    } else if (const Bitmap* bg = skin_->ActivePicture(skin_->bgpictureindex)) {
+    } else if (const Bitmap* bg = context_.skin->ActivePicture(context_.skin->bgpictureindex)) {
       source = bg;
       sourceRect = bg->rect();
     }
@@ -298,10 +297,10 @@ void LqLacquerForm::PaintBackground(QPainter& p) {
   Bitmap image(cw, ch);
   if (!source) {
     image.fill(ToColor(face));
-  } else if (skin_->stretcheffect) {
+  } else if (context_.skin->stretcheffect) {
     const int sw = sourceRect.width();
     const int sh = sourceRect.height();
-    switch (skin_->stretchtype) {
+    switch (context_.skin->stretchtype) {
       case StretchType::Full:
         StretchRect(image, image.rect(), *source, sourceRect);
         break;
@@ -322,11 +321,11 @@ void LqLacquerForm::PaintBackground(QPainter& p) {
     TileArea(image, image.rect(), {0, 0}, *source, sourceRect);
   }
   p.drawImage(client.topLeft(), ToImage(image));
-  if (!LogoBitMap.isNull()) {
-    const int x = std::max(0, cw / 2 - LogoBitMap.width() / 2);
-    const int y = std::max(0, ch / 2 - LogoBitMap.height() / 2);
-    QImage logo = LogoBitMap;
-    if (LogoBitMapTransparent) {
+  if (!context_.options.LogoBitMap.isNull()) {
+    const int x = std::max(0, cw / 2 - context_.options.LogoBitMap.width() / 2);
+    const int y = std::max(0, ch / 2 - context_.options.LogoBitMap.height() / 2);
+    QImage logo = context_.options.LogoBitMap;
+    if (context_.options.LogoBitMapTransparent) {
       // The bottom-left pixel's colour is the transparent one.
       const QRgb key = logo.pixel(0, logo.height() - 1);
       logo = logo.convertToFormat(QImage::Format_ARGB32);
@@ -338,13 +337,28 @@ void LqLacquerForm::PaintBackground(QPainter& p) {
   }
 }
 
-QImage LqLacquerForm::RenderWindow() {
-  QImage image(form_->size(), QImage::Format_RGB32);
+QImage FramePainter::Render() {
+  QImage image(context_.form->size(), QImage::Format_RGB32);
   image.fill(Qt::black);
   QPainter p(&image);
   PaintBackground(p);
   PaintFrame(p);
   return image;
+}
+
+bool FramePainter::MaskPixelInside(int x, int y) const {
+  const Rect& m = metrics_.mask;
+  if (m.contains(x, y)) return true;
+  auto black = [](const Bitmap& b, int px, int py) {
+    if (px < 0 || py < 0 || px >= b.width() || py >= b.height()) return false;
+    return b.pixel(px, py) == 0;
+  };
+  if (y < m.top) return black(maskStrips_.top, x, y);
+  if (y < m.bottom) {
+    if (x > m.left) return black(maskStrips_.right, x - m.right, y - m.top);
+    return black(maskStrips_.left, x, y - m.top);
+  }
+  return black(maskStrips_.bottom, x, y - m.bottom);
 }
 
 }  // namespace lq

@@ -1,9 +1,8 @@
-// The frame's link to the skin data component: its notifications, and the copy of the
-// frame information, pictures and object descriptors the frame draws from.
-#include <QWidget>
+#include "skin/frame/frame_skin.h"
+
+#include <optional>
 
 #include "skin/data/skin_data.h"
-#include "skin/frame/lacquer_form.h"
 
 namespace lq {
 
@@ -136,40 +135,6 @@ FrameSkin FrameSkinFromSkinData(const LqSkinData& d) {
     if (descriptor)
       if (auto def = SpecOf(*descriptor)) f.objects.push_back(std::move(*def));
   return f;
-}
-
-void LqLacquerForm::SetSkinData(LqSkinData* data) {
-  skinData_ = data;
-  if (data) skinnable_ = data->SkinnableForm();
-  if (data && !data->Empty)
-    skin_ = FrameSkinFromSkinData(*data);
-  else
-    skin_.reset();
-  ApplySkin();
-}
-
-void LqLacquerForm::SkinnableChanged(LqSkinData* sender) {
-  if (!sender || sender != skinData_) return;
-  SetSkinnable(sender->SkinnableForm());
-}
-
-void LqLacquerForm::SkinNotification(int message, LqSkinData& sender) {
-  switch (message) {
-    case SKIN_BEFORE_CHANGE:
-      SkinBeforeChange(&sender);
-      break;
-    case SKIN_CHANGED:
-      SkinChanged(&sender);
-      break;
-    case SKIN_AFTER_CHANGE:
-      SkinAfterChange(&sender);
-      break;
-    case SKIN_FORMSKINNABLE_CHANGED:
-      SkinnableChanged(&sender);
-      break;
-    default:
-      break;
-  }
 }
 
 }  // namespace lq

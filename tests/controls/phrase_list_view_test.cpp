@@ -24,13 +24,13 @@ std::string Numbered(const char* prefix, int i) {
 struct View {
   longtail::testing::StringListModel items;
   QWidget host;
-  LqListBox* list;
+  LqPhraseListView* list;
   std::map<int, ItemDrawState> drawn;  // last state each row was drawn with
 
   explicit View(int count = 0) {
     for (int i = 0; i < count; ++i) items.Append(Numbered("item", i));
     host.resize(200, 200);
-    list = new LqListBox(items, &host);
+    list = new LqPhraseListView(items, &host);
     list->setGeometry(0, 0, 200, 200);  // 10 rows of 20 pixels
     items.SetOnChange([this] { list->ItemsChanged(); });
     list->SetItemPainter([this](QPainter& p, int i, const QRect& r, ItemDrawState s) {
@@ -115,7 +115,7 @@ TEST(ListBoxViewTest, APressOnTheSelectionCanDragItAndAPlainClickStillSelectsOne
   View v(30);
   int drags = 0;
   v.list->SetSelectionDraggable(true);
-  QObject::connect(v.list, &LqListBox::dragStarted, [&] { ++drags; });
+  QObject::connect(v.list, &LqPhraseListView::dragStarted, [&] { ++drags; });
   auto move = [&](QPoint to) {
     QMouseEvent e(QEvent::MouseMove, QPointF(to), v.list->mapToGlobal(QPointF(to)), Qt::NoButton,
                   Qt::LeftButton, Qt::NoModifier);
@@ -240,7 +240,8 @@ TEST(ListBoxViewTest, RightClickAsksForTheMenuAndKeepsTheSelection) {
   v.Click(2);
   v.Click(4, Qt::ControlModifier);
   QPoint asked;
-  QObject::connect(v.list, &LqListBox::contextMenuRequested, [&](const QPoint& g) { asked = g; });
+  QObject::connect(v.list, &LqPhraseListView::contextMenuRequested,
+                   [&](const QPoint& g) { asked = g; });
   QTest::mouseClick(v.list, Qt::RightButton, {}, QPoint(50, 150));
   QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(50, 150),
                          v.list->mapToGlobal(QPoint(50, 150)));
@@ -253,7 +254,7 @@ TEST(ListBoxViewTest, RightClickAsksForTheMenuAndKeepsTheSelection) {
 TEST(ListBoxViewTest, DoubleClickReportsWithTheItemCurrent) {
   View v(10);
   int currentAtEvent = -2;
-  QObject::connect(v.list, &LqListBox::doubleClicked,
+  QObject::connect(v.list, &LqPhraseListView::doubleClicked,
                    [&] { currentAtEvent = v.items.ItemIndex(); });
   QTest::mouseDClick(v.list, Qt::LeftButton, {}, QPoint(50, 70));
   EXPECT_EQ(currentAtEvent, 3);
@@ -280,7 +281,7 @@ TEST(ListBoxViewTest, CurrentItemDrawsSelectedAndFocusedOnlyWithFocus) {
 TEST(ListBoxViewTest, ChangeNewsIsCoalescedPerEventLoopTurn) {
   View v;
   int news = 0;
-  QObject::connect(v.list, &LqListBox::countChanged, [&] { ++news; });
+  QObject::connect(v.list, &LqPhraseListView::countChanged, [&] { ++news; });
   for (int i = 0; i < 5000; ++i) v.items.Append(Numbered("p", i));
   EXPECT_EQ(news, 0);
   QCoreApplication::processEvents();
@@ -294,7 +295,7 @@ TEST(ListBoxViewTest, DeletingKeepsTheTopIndexInRange) {
   View v(100);
   v.list->SetTopIndex(90);
   int scrolled = 0;
-  QObject::connect(v.list, &LqListBox::scrolled, [&] { ++scrolled; });
+  QObject::connect(v.list, &LqPhraseListView::scrolled, [&] { ++scrolled; });
   for (int i = 0; i < 95; ++i) v.items.Delete(0);
   QCoreApplication::processEvents();
   EXPECT_EQ(v.list->TopIndex(), 0);

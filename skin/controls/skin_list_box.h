@@ -1,5 +1,5 @@
 #pragma once
-// LqSkinListBox: a skinned frame around an inner list (LqListBox) that views the
+// LqSkinListBox: a skinned frame around an inner list (LqPhraseListView) that views the
 // box's list model, plus the skinned scroll bars it creates while they are needed.
 // Items, selection and current item are model state; the box owns the model and views it.
 
@@ -81,7 +81,7 @@ class LqSkinListBox : public LqSkinCustomControl {
   void SetItemPainter(ItemPainter painter) { itemPainter_ = std::move(painter); }
 
   // --- parts ---------------------------------------------------------------------
-  LqListBox* ListBox() const { return list_; }
+  LqPhraseListView* ListBox() const { return list_; }
   LqSkinScrollBar* VScrollBar() const { return vbar_; }
   LqSkinScrollBar* HScrollBar() const { return hbar_; }
   const ListBoxLook& Look() const { return look_; }
@@ -134,7 +134,7 @@ class LqSkinListBox : public LqSkinCustomControl {
   bool HandleListWheel(QWheelEvent* e);
 
   std::unique_ptr<longtail::ListModel> items_;
-  LqListBox* list_ = nullptr;
+  LqPhraseListView* list_ = nullptr;
   LqSkinScrollBar* vbar_ = nullptr;
   LqSkinScrollBar* hbar_ = nullptr;
   bool useSkinItemHeight_ = true;

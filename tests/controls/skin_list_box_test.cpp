@@ -7,9 +7,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "controls/list_box_test_skin.h"
-#include "skin/controls/list_box.h"
+#include "controls/skin_list_box_test_skin.h"
 #include "skin/controls/scroll_bar.h"
+#include "skin/controls/skin_list_box.h"
 #include "support/screenshots.h"
 #include "support/string_list_model.h"
 

@@ -1,4 +1,4 @@
-#include "skin/controls/list_box.h"
+#include "skin/controls/skin_list_box.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -59,18 +59,19 @@ LqSkinListBox::LqSkinListBox(std::unique_ptr<longtail::ListModel> items, QWidget
   binding_.SetName("listbox");
   splitFrame_ = true;
   fillClient_ = false;
-  list_ = new LqListBox(*items_, this);
+  list_ = new LqPhraseListView(*items_, this);
   list_->SetItemHeight(defaultItemHeight_);
   list_->SetItemPainter(
       [this](QPainter& p, int i, const QRect& r, ItemDrawState s) { DrawListItem(p, i, r, s); });
   list_->SetBackgroundEraser([this](QPainter& p, const QRect& r) { EraseList(p, r); });
   list_->SetKeyFilter([this](QKeyEvent* e) { return HandleListKey(e); });
   list_->SetWheelFilter([this](QWheelEvent* e) { return HandleListWheel(e); });
-  connect(list_, &LqListBox::scrolled, this, [this] { SyncScrollBars(); });
-  connect(list_, &LqListBox::countChanged, this, [this] { SyncScrollBars(); });
-  connect(list_, &LqListBox::clicked, this, &LqSkinListBox::itemClicked);
-  connect(list_, &LqListBox::doubleClicked, this, &LqSkinListBox::itemDoubleClicked);
-  connect(list_, &LqListBox::contextMenuRequested, this, &LqSkinListBox::contextMenuRequested);
+  connect(list_, &LqPhraseListView::scrolled, this, [this] { SyncScrollBars(); });
+  connect(list_, &LqPhraseListView::countChanged, this, [this] { SyncScrollBars(); });
+  connect(list_, &LqPhraseListView::clicked, this, &LqSkinListBox::itemClicked);
+  connect(list_, &LqPhraseListView::doubleClicked, this, &LqSkinListBox::itemDoubleClicked);
+  connect(list_, &LqPhraseListView::contextMenuRequested, this,
+          &LqSkinListBox::contextMenuRequested);
   items_->SetOnChange([this] { list_->ItemsChanged(); });
   Font = DefaultFont();
   Font.color = clWindowText;
