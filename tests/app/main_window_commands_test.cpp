@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app/app_test_support.h"
-#include "skin/controls/skin_list_box.h"
 #include "skin/controls/memo.h"
 #include "skin/controls/skin_button.h"
+#include "skin/controls/skin_list_box.h"
 #include "skin/frame/menu_item.h"
 
 namespace longtail::test {

@@ -7,10 +7,10 @@
 #include <QPainter>
 
 #include "app/app_test_support.h"
-#include "skin/controls/skin_list_box.h"
 #include "skin/controls/memo.h"
 #include "skin/controls/skin_button.h"
 #include "skin/controls/skin_labels.h"
+#include "skin/controls/skin_list_box.h"
 #include "skin/frame/menu_engine.h"
 #include "skin/frame/menu_frame.h"
 #include "skin/frame/popup_menu.h"
