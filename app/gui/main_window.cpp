@@ -86,6 +86,9 @@ MainWindow::MainWindow(MainWindowSettings settings, QWidget* parent)
   if (!settings_.demoHost.empty())
     for (const Source& source : AllSources())
       endpoints.bases[source.id] = "http://" + settings_.demoHost;
+  // The classic hosts given: the classic pair is the first start's choice, as before.
+  if (!settings_.suggestHost.empty() || !settings_.searchHost.empty())
+    sourcePicker_->Choose(kClassicSources);
   run_ = std::make_unique<HarvestRun>(*dispatcher_, results(), static_cast<HarvestHost&>(*this),
                                       endpoints);
   buildTimers();
@@ -210,6 +213,9 @@ void MainWindow::startQuery() {
   if (!wasRunning) {
     HarvestEndpoints endpoints = run_->Endpoints();
     endpoints.sources = sourcePicker_->Chosen();
+    endpoints.userAgent = userAgent_;
+    endpoints.proxies.clear();
+    if (!proxy_.empty()) endpoints.proxies[""] = proxy_;
     run_->SetEndpoints(std::move(endpoints));
     run_->SetExpansion(expansion);
   }
@@ -321,11 +327,17 @@ void MainWindow::searchExportOnGoogle() {
   searchCurrentPhrase(exports(), true);
 }
 
+std::string MainWindow::BaiduSearchHost() const {
+  if (!settings_.searchHost.empty()) return settings_.searchHost;
+  const std::string base = ClassicRelatedSource().DefaultBase();
+  return base.substr(base.find("://") + 3);
+}
+
 void MainWindow::searchCurrentPhrase(const PhraseList& list, bool google) {
   std::string phrase;
   if (!SearchPhrase(list, phrase)) return;
   const std::string url = google ? GoogleSearchUrl(settings_.googleHost, phrase)
-                                 : BaiduSearchUrl(settings_.searchHost, phrase);
+                                 : BaiduSearchUrl(BaiduSearchHost(), phrase);
   if (urlOpener_) urlOpener_(url);
 }
 

@@ -58,8 +58,10 @@ struct HarvestSession;
 
 // Where the window's services live, where auto-save starts and where settings are kept.
 struct MainWindowSettings {
-  std::string suggestHost = "www.soso.com";
-  std::string searchHost = "www.baidu.com";
+  // The classic pair's hosts; either set makes the classic pair the first start's choice.
+  // Empty: the sources' own hosts.
+  std::string suggestHost;
+  std::string searchHost;
   std::string googleHost = "www.google.com";
   std::string adUrl;     // empty: the pane stays empty
   std::string demoHost;  // not empty: every source is asked there (the demo mode)
@@ -69,6 +71,11 @@ struct MainWindowSettings {
   // Where a run's resumable session is kept while auto-save is off (it sits beside the
   // auto-save file while auto-save is on); empty: no session is kept or offered at start.
   QString sessionDir;
+
+  // The host whose place (this machine or not) decides the default pacing delay.
+  std::string PacingHost() const {
+    return !demoHost.empty() ? demoHost : !suggestHost.empty() ? suggestHost : searchHost;
+  }
 };
 
 class MainWindow : public QWidget, private HarvestHost {
@@ -172,6 +179,9 @@ class MainWindow : public QWidget, private HarvestHost {
   void copySelectionToClipboard(const PhraseList& list);
   void showStartValues();
   void searchCurrentPhrase(const PhraseList& list, bool google);
+  // Where the Baidu search command sends the phrase: the classic host, else the results
+  // page source's own.
+  std::string BaiduSearchHost() const;
   void openInBrowser(const std::string& url);
   bool confirm(const QString& question);
   // Query is offered only while no run goes (a refusal would be overwritten at once).
@@ -221,6 +231,9 @@ class MainWindow : public QWidget, private HarvestHost {
   lq::LqSkinCheckRadioBox* mustContainBox_ = nullptr;
   lq::LqSkinCheckRadioBox* expandBox_ = nullptr;
   SourcePicker* sourcePicker_ = nullptr;
+  // How the requests introduce themselves (remembered settings; empty: the defaults).
+  std::string userAgent_;
+  std::string proxy_;
   lq::LqSkinCheckRadioBox* autoSaveBox_ = nullptr;
   lq::LqSkinEdit* autoSaveFolderEdit_ = nullptr;
   lq::LqSkinEdit* autoSaveFileEdit_ = nullptr;

@@ -137,7 +137,7 @@ void MainWindow::buildTopPanel() {
   pacingDelayEdit_->SetMaxValue(60000);
   pacingDelayEdit_->SetIncrement(100);
   pacingDelayEdit_->SetValue(
-      static_cast<double>(DefaultPacingDelay(settings_.suggestHost).count()));
+      static_cast<double>(DefaultPacingDelay(settings_.PacingHost()).count()));
   pacingDelayEdit_->SetBounds(QRect(610, 58, 64, 21));
   pacingUnitLabel_ = Label(topPanel_, data, "pacingUnitLabel", tr("毫秒"));
   pacingUnitLabel_->move(680, 62);

@@ -64,7 +64,7 @@ void MainWindow::buildSettings() {
   boxBinding("options/mustContain", mustContainBox_);
   // A delay chosen against services on this machine (the demo) is not carried over to the
   // real services, and the other way round.
-  const bool local = DefaultPacingDelay(settings_.suggestHost).count() == 0;
+  const bool local = DefaultPacingDelay(settings_.PacingHost()).count() == 0;
   spinBinding(local ? QStringLiteral("options/localPacingDelayMs")
                     : QStringLiteral("options/pacingDelayMs"),
               pacingDelayEdit_);
@@ -81,6 +81,13 @@ void MainWindow::buildSettings() {
           ids.push_back(id.toStdString());
         sourcePicker_->Choose(ids);
       });
+  // The User-Agent and proxy the requests use; no control shows them, the file holds them.
+  s.Bind<QString>(
+      QStringLiteral("network/userAgent"), [this] { return QString::fromStdString(userAgent_); },
+      [this](const QString& agent) { userAgent_ = agent.simplified().toStdString(); });
+  s.Bind<QString>(
+      QStringLiteral("network/proxy"), [this] { return QString::fromStdString(proxy_); },
+      [this](const QString& proxy) { proxy_ = proxy.trimmed().toStdString(); });
   boxBinding("options/expandAz", expandBox_);
   editBinding("options/excludeWords", excludeEdit_);
   spinBinding(QStringLiteral("options/maxDepth"), maxDepthEdit_);

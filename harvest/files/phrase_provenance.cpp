@@ -1,6 +1,6 @@
 #include "harvest/files/phrase_provenance.h"
 
-#include "harvest/sources/source.h"
+#include "harvest/sources/source_registry.h"
 
 namespace longtail {
 

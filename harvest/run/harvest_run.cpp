@@ -6,6 +6,7 @@
 #include "harvest/run/excluded_words.h"
 #include "harvest/run/status_texts.h"
 #include "harvest/sources/answer_parsing.h"
+#include "harvest/sources/browser_identity.h"
 #include "text/ascii_case.h"
 
 namespace longtail {
@@ -85,6 +86,7 @@ ResponseFacts FactsOf(const HttpDownload& download, bool delivered) {
   facts.completed = delivered && result.completed() && !result.truncated;
   facts.status = result.status;
   facts.finalUrl = result.finalUrl;
+  facts.redirected = !result.finalUrl.empty() && result.finalUrl != download.URL;
   facts.retryAfterSeconds = result.retryAfterSeconds;
   facts.trouble = result.truncated ? OutcomeReason::CutShort : TroubleOf(result.failure);
   return facts;
@@ -95,8 +97,13 @@ const Source& ClassicSource(RequestKind kind) {
 }
 
 // 1 + the source's place in the registry: a byte's worth, kept with every listed phrase.
-std::uint8_t SourceNumber(const Source& source) {
-  return static_cast<std::uint8_t>(&source - AllSources().data() + 1);
+std::uint8_t SourceByte(const Source& source) {
+  return static_cast<std::uint8_t>(std::clamp(SourceNumber(source), 0, 255));
+}
+
+// The source's name in the status texts' language.
+const std::string& SourceName(const Source& source) {
+  return source.Name(status::CurrentLanguage() == status::Language::English);
 }
 
 }  // namespace
@@ -106,7 +113,7 @@ milliseconds DefaultPacingDelay(std::string_view address, milliseconds remote) {
 }
 
 const char* SourceId(RequestKind kind) {
-  return ClassicSource(kind).id;
+  return ClassicSource(kind).id.c_str();
 }
 
 std::string BaseAddress(std::string_view address) {
@@ -124,9 +131,16 @@ std::string BaseAddress(std::string_view address) {
 
 std::string HarvestEndpoints::BaseOf(const Source& source) const {
   if (auto it = bases.find(std::string_view(source.id)); it != bases.end()) return it->second;
-  if (&source == &ClassicSuggestSource()) return "http://" + suggestHost;
-  if (&source == &ClassicRelatedSource()) return "http://" + searchHost;
-  return source.defaultBase;
+  if (source.id == ClassicSuggestSource().id && !suggestHost.empty())
+    return "http://" + suggestHost;
+  if (source.id == ClassicRelatedSource().id && !searchHost.empty()) return "http://" + searchHost;
+  return source.DefaultBase();
+}
+
+std::string HarvestEndpoints::ProxyOf(const Source& source) const {
+  if (auto it = proxies.find(std::string_view(source.id)); it != proxies.end()) return it->second;
+  if (auto it = proxies.find(std::string_view()); it != proxies.end()) return it->second;
+  return {};
 }
 
 std::string HarvestEndpoints::UrlFor(const Source& source, std::string_view phrase) const {
@@ -352,19 +366,7 @@ void HarvestRun::Issue(Chain& chain) {
     if (chain.item < seedCount_) QueueExpansions(chain);
   }
   chain.again = false;
-  if (!chain.request) {
-    chain.request = std::make_unique<HarvestRequest>(dispatcher_);
-    HarvestRequest& r = *chain.request;
-    r.Kind = chain.kind;
-    r.From = chain.source;
-    r.BinaryData = false;
-    r.UseCache = false;  // fetched from the service, past any cache
-    r.Agent = kRequestAgent;
-    r.OnDoneString = [this, &chain](HttpDownload*, const std::string& body) {
-      Completed(chain, true, body);
-    };
-    r.OnError = [this, &chain](HttpDownload*) { Completed(chain, false, {}); };
-  }
+  PrepareRequest(chain);
   chain.request->RequestTimeout = host_.Policy().requestTimeout;
   chain.request->URL = endpoints_.UrlFor(*chain.source, chain.phrase);
   chain.state = ChainState::InFlight;
@@ -379,6 +381,24 @@ void HarvestRun::Issue(Chain& chain) {
   starter_(*chain.request);
 }
 
+void HarvestRun::PrepareRequest(Chain& chain) {
+  if (chain.request) return;
+  chain.request = std::make_unique<HarvestRequest>(dispatcher_);
+  HarvestRequest& r = *chain.request;
+  const Source& source = *chain.source;
+  r.Kind = chain.kind;
+  r.From = chain.source;
+  r.BinaryData = false;
+  r.UseCache = false;  // fetched from the service, past any cache
+  r.Agent = endpoints_.userAgent.empty() ? std::string(kBrowserUserAgent) : endpoints_.userAgent;
+  r.AcceptTypes = AcceptFor(source);
+  r.Referer = source.Header("Referer");
+  r.OnDoneString = [this, &chain](HttpDownload*, const std::string& body) {
+    Completed(chain, true, body);
+  };
+  r.OnError = [this, &chain](HttpDownload*) { Completed(chain, false, {}); };
+}
+
 void HarvestRun::Completed(Chain& chain, bool delivered, const std::string& body) {
   // A handler that failed is reported once more as a failure; the request has ended.
   if (chain.state != ChainState::InFlight) return;
@@ -386,8 +406,8 @@ void HarvestRun::Completed(Chain& chain, bool delivered, const std::string& body
   const ResponseFacts facts = FactsOf(*chain.request, delivered);
   OutcomeVerdict verdict;
   try {
-    std::optional<OutcomeVerdict> judged = JudgeTransport(facts);
-    verdict = judged ? *judged : AdmitAnswer(chain, body);
+    std::optional<OutcomeVerdict> judged = JudgeTransport(facts, chain.source->blocked);
+    verdict = judged ? *judged : AdmitAnswer(chain, body, facts);
   } catch (...) {
     verdict = {RequestOutcome::Failed, OutcomeReason::WrongShape};
   }
@@ -411,19 +431,21 @@ void HarvestRun::Completed(Chain& chain, bool delivered, const std::string& body
   if (!proceed_ && OutstandingRequests() == 0) CheckStopComplete();
 }
 
-bool AdmitAnswerPhrases(PhraseList& results, RequestKind kind, const std::string& body,
-                        const HarvestHost& host) {
+AnswerVerdict AdmitAnswerPhrases(PhraseList& results, RequestKind kind, const std::string& body,
+                                 const HarvestHost& host) {
   return AdmitAnswerPhrases(results, ClassicSource(kind), body, host);
 }
 
-bool AdmitAnswerPhrases(PhraseList& results, const Source& source, const std::string& body,
-                        const HarvestHost& host, PhraseOrigin origin) {
+AnswerVerdict AdmitAnswerPhrases(PhraseList& results, const Source& source, const std::string& body,
+                                 const HarvestHost& host, PhraseOrigin origin,
+                                 std::string_view contentType, std::string_view asked) {
+  const AnswerReading reading = ReadAnswer(source, body, contentType, asked);
+  if (reading.verdict != AnswerVerdict::Answered) return reading.verdict;
   std::vector<std::string> memoLines;
   bool memoRead = false;
   const ExcludedWords excluded(host.ExcludeWords());
-  // Pieces are admitted as the parser reads them; a body of the wrong shape admits none.
-  PhraseSink admit = [&](std::string phrase) {
-    if (excluded.Holds(phrase)) return;
+  for (const std::string& phrase : reading.phrases) {
+    if (excluded.Holds(phrase)) continue;
     const bool mustContain = host.MustContain();
     if (mustContain && !memoRead) {
       memoLines = host.MemoLines();
@@ -431,8 +453,8 @@ bool AdmitAnswerPhrases(PhraseList& results, const Source& source, const std::st
     }
     if (AdmitPhrase(results, phrase, mustContain, memoLines))
       results.SetOrigin(results.Count() - 1, origin);
-  };
-  return source.read(body, admit);
+  }
+  return reading.verdict;
 }
 
 PhraseOrigin HarvestRun::OriginFor(const Chain& chain) {
@@ -441,7 +463,7 @@ PhraseOrigin HarvestRun::OriginFor(const Chain& chain) {
   if (parent < 0 || parent >= results_.Count() || results_.View(parent) != chain.itemText)
     parent = results_.IndexOfExact(chain.itemText);
   PhraseOrigin origin;
-  origin.source = SourceNumber(*chain.source);
+  origin.source = SourceByte(*chain.source);
   if (parent >= 0) {
     origin.parent = static_cast<std::uint32_t>(parent);
     origin.depth = static_cast<std::uint16_t>(
@@ -450,10 +472,10 @@ PhraseOrigin HarvestRun::OriginFor(const Chain& chain) {
   return origin;
 }
 
-OutcomeVerdict HarvestRun::AdmitAnswer(Chain& chain, const std::string& body) {
-  if (!AdmitAnswerPhrases(results_, *chain.source, body, host_, OriginFor(chain)))
-    return JudgeRefusedBody(body);
-  return {RequestOutcome::Answered, OutcomeReason::None};
+OutcomeVerdict HarvestRun::AdmitAnswer(Chain& chain, const std::string& body,
+                                       const ResponseFacts& facts) {
+  return JudgeReading(AdmitAnswerPhrases(results_, *chain.source, body, host_, OriginFor(chain),
+                                         facts.contentType, chain.phrase));
 }
 
 void HarvestRun::RetryOrGiveUp(Chain& chain, const OutcomeVerdict& verdict,
@@ -472,7 +494,7 @@ void HarvestRun::RetryOrGiveUp(Chain& chain, const OutcomeVerdict& verdict,
   const milliseconds wait =
       HonouringRetryAfter(Doubled(policy.backoff, chain.retriesUsed - 1), facts);
   chain.again = true;
-  ShowStatus(status::Retrying(chain.source->displayName, wait, chain.retriesUsed,
+  ShowStatus(status::Retrying(SourceName(*chain.source), wait, chain.retriesUsed,
                               OutcomeReasonText(verdict.reason)));
   ScheduleNext(chain, wait);
 }
@@ -484,7 +506,7 @@ void HarvestRun::PauseBlocked(Chain& chain, const OutcomeVerdict& verdict,
       HonouringRetryAfter(Doubled(host_.Policy().backoff, chain.blockedRounds), facts);
   ++chain.blockedRounds;
   chain.again = true;
-  ShowStatus(status::Paused(chain.source->displayName, wait, OutcomeReasonText(verdict.reason)));
+  ShowStatus(status::Paused(SourceName(*chain.source), wait, OutcomeReasonText(verdict.reason)));
   ScheduleNext(chain, wait);
 }
 

@@ -38,7 +38,9 @@ inline std::vector<std::string> Lines(const std::string& text, const std::string
 
 class ChildProcess {
  public:
-  explicit ChildProcess(std::vector<std::string> args, const std::string& tag) {
+  // `env`: "NAME=value" entries that replace or join the test's own environment.
+  explicit ChildProcess(std::vector<std::string> args, const std::string& tag,
+                        std::vector<std::string> env = {}) {
     static int counter = 0;
     std::string base = ::testing::TempDir() + "/cli_" + tag + "_" + std::to_string(::getpid()) +
                        "_" + std::to_string(++counter);
@@ -54,7 +56,17 @@ class ChildProcess {
                                      0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    for (char** e = environ; *e; ++e) {
+      const std::string entry = *e;
+      const std::string name = entry.substr(0, entry.find('=') + 1);
+      bool replaced = false;
+      for (const std::string& own : env) replaced = replaced || own.rfind(name, 0) == 0;
+      if (!replaced) env.push_back(entry);
+    }
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
   }
   ~ChildProcess() {

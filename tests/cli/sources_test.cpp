@@ -12,7 +12,7 @@
 #include "cli/child_process.h"
 #include "harvest/demo/phrase_graph.h"
 #include "harvest/run/admission.h"
-#include "harvest/sources/source.h"
+#include "harvest/sources/source_registry.h"
 #include "support/temp_dir.h"
 #include "text/ascii_case.h"
 #include "text/cp936.h"
@@ -88,15 +88,18 @@ int Variant(const std::string& id) {
 }
 
 TEST_F(CliSources, ListsEverySourceOnALine) {
-  ChildProcess p({"sources"}, "sources_list");
+  ChildProcess p({"sources"}, "sources_list", {"LANG=zh_CN.UTF-8"});
   ASSERT_EQ(p.Wait(), 0);
   const std::vector<std::string> lines = Lines(p.Out(), "\n");
   ASSERT_EQ(lines.size(), AllSources().size());
-  EXPECT_EQ(lines[0], "soso\tsuggest\thttp://www.soso.com/include/keywords.php?k=\tcp936");
-  EXPECT_EQ(lines[1], "baidu-related\trelated\thttp://www.baidu.com/s?wd=\tcp936");
-  EXPECT_EQ(lines[2],
-            "baidu\tsuggest\thttps://suggestion.baidu.com/su?wd=&cb=window.baidu.sug\tcp936");
-  EXPECT_EQ(lines[8], "taobao\tsuggest\thttps://suggest.taobao.com/sug?code=utf-8&q=\tutf8");
+  EXPECT_EQ(lines[0],
+            "soso\tsuggest\thttp://www.soso.com/include/keywords.php?k=\tcp936\tcn\t搜搜 [closed]");
+  EXPECT_EQ(lines[1], "baidu-related\trelated\thttp://www.baidu.com/s?wd=\tcp936\tcn\t百度");
+  EXPECT_EQ(lines[10],
+            "so360-related\trelated\thttps://www.so.com/s?q=\tutf8\tcn\t360搜索（相关）");
+  EXPECT_EQ(lines[24],
+            "seznam\tsuggest\thttps://suggest.seznam.cz/fulltext/cs?format=json-2&phrase=\tutf8"
+            "\tworld\tSeznam");
   ChildProcess bad({"harvest", "--sources", "soso,nope", "x"}, "sources_bad");
   EXPECT_EQ(bad.Wait(), 2);
   EXPECT_NE(bad.Err().find("unknown source 'nope'"), std::string::npos) << bad.Err();

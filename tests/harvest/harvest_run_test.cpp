@@ -6,6 +6,7 @@
 
 #include "harvest/fake_host.h"
 #include "harvest/files/phrase_provenance.h"
+#include "harvest/sources/browser_identity.h"
 #include "harvest/test_text.h"
 #include "net/event_loop.h"
 
@@ -145,7 +146,7 @@ TEST_F(HarvestRunTest, QueryListsLoweredSeedsAndAsksTheFirstOfBothServices) {
   EXPECT_EQ(issued_[Last(kRelated)].url, "http://w.test/s?wd=qq%BF%D5%BC%E4+x");
   const Issued& suggest = issued_[Last(kSuggest)];
   EXPECT_EQ(suggest.url, "http://s.test/include/keywords.php?k=qq%BF%D5%BC%E4+x");
-  EXPECT_EQ(suggest.request->Agent, kRequestAgent);
+  EXPECT_EQ(suggest.request->Agent, kBrowserUserAgent);
   EXPECT_FALSE(suggest.request->UseCache);
   EXPECT_EQ(run_.SuggestPos(), 1);
   EXPECT_EQ(run_.RelatedPos(), 1);
@@ -269,7 +270,7 @@ TEST_F(HarvestRunTest, FailedRequestIsRetriedWithADoublingBackOffThenTheChainMov
   EXPECT_EQ(host_.LastStatus(), Querying("b"));
 }
 
-TEST_F(HarvestRunTest, AnswersOfTheWrongShapeFailAndAdmitNothing) {
+TEST_F(HarvestRunTest, AnswersOfTheWrongShapeFailButAPageWithoutTheBlockIsAnswered) {
   host_.broad = true;
   host_.policy.retries = 0;
   Seeds({"a"});
@@ -278,10 +279,10 @@ TEST_F(HarvestRunTest, AnswersOfTheWrongShapeFailAndAdmitNothing) {
   Answer(Last(kRelated), "<html>a results page, without the related block</html>");
   EXPECT_EQ(List(), Strings{"a"});
   EXPECT_EQ(run_.Counts(kSuggest).failed, 1);
-  EXPECT_EQ(run_.Counts(kRelated).failed, 1);
-  EXPECT_EQ(run_.RelatedAnswered(), 1);  // counted once
+  EXPECT_EQ(run_.Counts(kRelated).answered, 1);
+  EXPECT_EQ(Asked(kRelated), Strings{"a"});  // not asked again
   EXPECT_FALSE(run_.Running());
-  EXPECT_EQ(host_.LastStatus(), "查询结束，没有一个请求得到回答：2 个请求失败");
+  EXPECT_EQ(host_.LastStatus(), std::string(kFinished) + "（1 个请求失败）");
 }
 
 TEST_F(HarvestRunTest, EndTextCountsRequestsThatDidNotCount) {
