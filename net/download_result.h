@@ -36,9 +36,11 @@ inline constexpr std::chrono::milliseconds kDefaultRequestTimeout = std::chrono:
 
 struct DownloadResult {
   DownloadFailure failure = DownloadFailure::None;
-  std::string reason;    // why it failed, in the library's words; empty on success
-  long status = 0;       // HTTP status of the last answer; 0 when none came
-  std::string finalUrl;  // the address of the last answer, after redirects
+  std::string reason;       // why it failed, in the library's words; empty on success
+  long status = 0;          // HTTP status of the last answer; 0 when none came
+  std::string finalUrl;     // the address of the last answer, after redirects
+  std::string contentType;  // the last answer's Content-Type, as sent; empty when none
+  int redirects = 0;        // redirects followed on the way to the last answer
   std::optional<std::int64_t> retryAfterSeconds;  // when the last answer carried Retry-After
   bool truncated = false;          // the body is shorter than the server announced or meant
   std::int64_t bytesReceived = 0;  // body bytes that arrived, including discarded ones

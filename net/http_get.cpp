@@ -8,18 +8,23 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <type_traits>
 
 #include "net/curl_failure.h"
+#include "net/curl_global.h"
 #include "net/request_url.h"
 #include "net/retry_after.h"
 
 namespace longtail {
-namespace {
 
 void EnsureCurlInitialised() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
+
+namespace {
+
+static_assert(std::is_same_v<curl_off_t, std::int64_t>);
 
 // The hosts that never go through a proxy: whatever the environment lists plus loopback.
 std::string NoProxyList() {
@@ -28,6 +33,33 @@ std::string NoProxyList() {
   std::string list = env ? env : "";
   if (!list.empty()) list += ",";
   return list + "localhost,127.0.0.1,::1";
+}
+
+// libcurl reads the proxy variables itself, except HTTP_PROXY in capitals (a CGI program
+// could be handed it by a client); a desktop tool honours it like the others. The proxy for
+// an http address when only that variable names one, else "" (libcurl decides).
+std::string CapitalHttpProxy(std::string_view url) {
+  if (url.rfind("http://", 0) != 0) return {};
+  const char* lower = std::getenv("http_proxy");
+  const char* upper = std::getenv("HTTP_PROXY");
+  if ((lower && *lower) || !upper || !*upper) return {};
+  return upper;
+}
+
+bool StartsWithLower(std::string_view text, std::string_view lowerPrefix) {
+  if (text.size() < lowerPrefix.size()) return false;
+  for (std::size_t i = 0; i < lowerPrefix.size(); ++i) {
+    char c = text[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    if (c != lowerPrefix[i]) return false;
+  }
+  return true;
+}
+
+bool IsProxyUrl(std::string_view url) {
+  for (std::string_view scheme : {"http://", "https://", "socks5://", "socks5h://"})
+    if (StartsWithLower(url, scheme) && url.size() > scheme.size()) return true;
+  return false;
 }
 
 std::string_view Trim(std::string_view s) {
@@ -56,6 +88,20 @@ bool HeaderValue(std::string_view line, std::string_view lowerName, std::string_
   }
   value = line.substr(lowerName.size() + 1);
   return true;
+}
+
+// The lowercased name of a "Name: value" header line; empty when the line is not one (no
+// name, a character a name cannot hold, or a line break that would start another header).
+std::string HeaderName(std::string_view line) {
+  if (line.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) return {};
+  const std::size_t colon = line.find(':');
+  if (colon == std::string_view::npos || colon == 0) return {};
+  std::string name;
+  for (char c : line.substr(0, colon)) {
+    if (c <= ' ' || c == 0x7f) return {};
+    name += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+  }
+  return name;
 }
 
 // Lets waiting events run, unless they already run this many levels deep. A completion
@@ -97,6 +143,8 @@ struct HttpDownloadWorker::Curl {
   CURL* easy = curl_easy_init();
   curl_slist* headers = nullptr;
   char error[CURL_ERROR_SIZE] = {};
+  // The jar the handle is attached to: kept until the handle lets go of it.
+  std::shared_ptr<CookieJar> jar;
   ~Curl() {
     if (multi && easy) curl_multi_remove_handle(multi, easy);
     if (easy) curl_easy_cleanup(easy);
@@ -178,7 +226,8 @@ void HttpDownloadWorker::Execute() {
   ContentLength = 0;
   BytesReceived = 0;
   received_ = 0;
-  badContentLength_ = tooLarge_ = hasRetryAfter_ = false;
+  badContentLength_ = tooLarge_ = tooSlow_ = hasRetryAfter_ = false;
+  bodyStarted_.reset();
   retryAfter_.clear();
   try {
     RequestUrl target = NormalizeRequestUrl(URL);
@@ -210,6 +259,26 @@ void HttpDownloadWorker::Transfer(const std::string& url) {
   if (c.headers) curl_slist_free_all(c.headers);
   c.headers = nullptr;
   c.error[0] = '\0';
+
+  // The caller's header lines, checked before anything is sent.
+  std::vector<std::string> named;
+  for (const std::string& line : Headers) {
+    std::string name = HeaderName(line);
+    if (name.empty()) {
+      result_ = FailedResult(DownloadFailure::Other, "not a request header line: " + line);
+      return;
+    }
+    named.push_back(std::move(name));
+  }
+  auto callerSends = [&](std::string_view name) {
+    return std::find(named.begin(), named.end(), name) != named.end();
+  };
+  if (!Proxy.empty() && !IsProxyUrl(Proxy)) {
+    result_ = FailedResult(DownloadFailure::BadUrl,
+                           "not an http, https, socks5 or socks5h proxy: " + Proxy);
+    return;
+  }
+
   curl_easy_setopt(h, CURLOPT_URL, url.c_str());
   curl_easy_setopt(h, CURLOPT_ERRORBUFFER, c.error);
   curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -217,6 +286,8 @@ void HttpDownloadWorker::Transfer(const std::string& url) {
   curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  const std::string proxy = Proxy.empty() ? CapitalHttpProxy(url) : Proxy;
+  if (!proxy.empty()) curl_easy_setopt(h, CURLOPT_PROXY, proxy.c_str());
   curl_easy_setopt(h, CURLOPT_NOPROXY, noProxy_.c_str());
   curl_easy_setopt(h, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
   // Certificates are checked against the system's CA store (libcurl's default bundle).
@@ -225,27 +296,44 @@ void HttpDownloadWorker::Transfer(const std::string& url) {
   const long deadlineMs = static_cast<long>(std::max<std::int64_t>(1, RequestTimeout.count()));
   curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, deadlineMs);
   curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, std::min(deadlineMs, 30000L));
-  curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, kSpeedFloorBytesPerSecond);
-  curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, SpeedWindowSeconds(RequestTimeout));
+  // The speed floor is judged here rather than by libcurl's low-speed limit, which would
+  // also count the time the server thinks before it answers.
+  curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &OnTransferInfo);
+  curl_easy_setopt(h, CURLOPT_XFERINFODATA, this);
   curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MaxBodyBytes));
+  curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
   curl_easy_setopt(h, CURLOPT_BUFFERSIZE, static_cast<long>(kDownloadChunkSize));
   curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &OnHeaderLine);
   curl_easy_setopt(h, CURLOPT_HEADERDATA, this);
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &OnBodyChunk);
   curl_easy_setopt(h, CURLOPT_WRITEDATA, this);
+  if (Cookies && Cookies->ShareHandle()) {
+    // Attaching to a jar lets go of the one attached before.
+    curl_easy_setopt(h, CURLOPT_SHARE, Cookies->ShareHandle());
+    curl_easy_setopt(h, CURLOPT_COOKIEFILE, "");
+  } else {
+    curl_easy_setopt(h, CURLOPT_SHARE, nullptr);
+  }
+  c.jar = Cookies;
   if (!Agent.empty()) curl_easy_setopt(h, CURLOPT_USERAGENT, Agent.c_str());
   if (!Referer.empty()) curl_easy_setopt(h, CURLOPT_REFERER, Referer.c_str());
   if (!UserName.empty() || !Password.empty()) {
     curl_easy_setopt(h, CURLOPT_USERNAME, UserName.c_str());
     curl_easy_setopt(h, CURLOPT_PASSWORD, Password.c_str());
   }
-  std::string accept = "Accept: " + AcceptTypes;
-  c.headers = curl_slist_append(c.headers, AcceptTypes.empty() ? "Accept:" : accept.c_str());
+  if (!callerSends("accept")) {
+    std::string accept = "Accept: " + AcceptTypes;
+    c.headers = curl_slist_append(c.headers, AcceptTypes.empty() ? "Accept:" : accept.c_str());
+  }
   if (!UseCache) {
     // Make any cache on the way revalidate with the origin.
-    c.headers = curl_slist_append(c.headers, "Cache-Control: no-cache");
-    c.headers = curl_slist_append(c.headers, "Pragma: no-cache");
+    if (!callerSends("cache-control"))
+      c.headers = curl_slist_append(c.headers, "Cache-Control: no-cache");
+    if (!callerSends("pragma")) c.headers = curl_slist_append(c.headers, "Pragma: no-cache");
   }
+  for (std::size_t i = 0; i < Headers.size(); ++i)
+    if (named[i] != "accept-encoding") c.headers = curl_slist_append(c.headers, Headers[i].c_str());
   if (!PostQuery.empty()) {
     c.headers = curl_slist_append(c.headers, "Content-Type: application/x-www-form-urlencoded");
     c.headers = curl_slist_append(c.headers, "Expect:");
@@ -296,6 +384,10 @@ void HttpDownloadWorker::Conclude(int code) {
     r.finalUrl = effective;
   long redirects = 0;
   curl_easy_getinfo(h, CURLINFO_REDIRECT_COUNT, &redirects);
+  r.redirects = static_cast<int>(redirects);
+  char* contentType = nullptr;
+  if (curl_easy_getinfo(h, CURLINFO_CONTENT_TYPE, &contentType) == CURLE_OK && contentType)
+    r.contentType = contentType;
   if (hasRetryAfter_) r.retryAfterSeconds = ParseRetryAfter(retryAfter_, std::time(nullptr));
   r.bytesReceived = received_;
 
@@ -305,6 +397,9 @@ void HttpDownloadWorker::Conclude(int code) {
   } else if (tooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
     r.failure = DownloadFailure::TooLarge;
     r.reason = "body larger than " + std::to_string(MaxBodyBytes) + " bytes";
+  } else if (tooSlow_) {
+    r.failure = DownloadFailure::Timeout;
+    r.reason = "body slower than " + std::to_string(kSpeedFloorBytesPerSecond) + " bytes/s";
   } else if (badContentLength_) {
     r.failure = DownloadFailure::BadAnswer;
     r.reason = "malformed Content-Length";
@@ -348,6 +443,7 @@ std::size_t HttpDownloadWorker::OnBodyChunk(char* data, std::size_t size, std::s
                                             void* self) {
   auto* w = static_cast<HttpDownloadWorker*>(self);
   if (w->Terminated()) return 0;
+  if (!w->bodyStarted_) w->bodyStarted_ = std::chrono::steady_clock::now();
   const std::size_t len = size * n;
   w->received_ += static_cast<std::int64_t>(len);
   std::string& body = w->result_.body;
@@ -364,6 +460,22 @@ std::size_t HttpDownloadWorker::OnBodyChunk(char* data, std::size_t size, std::s
   w->BytesReceived = static_cast<std::int32_t>(std::min<std::int64_t>(w->received_, INT32_MAX));
   if (w->OnProgress) w->ReportProgress();
   return w->Terminated() ? 0 : len;
+}
+
+int HttpDownloadWorker::OnTransferInfo(void* self, std::int64_t, std::int64_t, std::int64_t,
+                                       std::int64_t) {
+  auto* w = static_cast<HttpDownloadWorker*>(self);
+  if (!w->BelowSpeedFloor()) return 0;
+  w->tooSlow_ = true;
+  return 1;  // aborts the transfer
+}
+
+bool HttpDownloadWorker::BelowSpeedFloor() {
+  if (!bodyStarted_) return false;
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - *bodyStarted_);
+  if (elapsed < std::chrono::seconds(SpeedWindowSeconds(RequestTimeout))) return false;
+  return received_ * 1000 < kSpeedFloorBytesPerSecond * elapsed.count();
 }
 
 void HttpDownloadWorker::ReportProgress() {
@@ -414,6 +526,9 @@ void HttpDownload::StartDownload() {
     w.Password = Password;
     w.PostQuery = PostQuery;
     w.Referer = Referer;
+    w.Headers = Headers;
+    w.Proxy = Proxy;
+    w.Cookies = Cookies;
     w.BinaryData = BinaryData;
     w.UseCache = UseCache;
     w.RequestTimeout = RequestTimeout;

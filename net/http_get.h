@@ -9,6 +9,10 @@
 // connection to the server (keep-alive), so a chain of requests to one service costs one
 // thread and, while the server keeps it open, one TCP connection.
 //
+// Every request offers gzip and deflate and the body is decoded as it arrives; the size cap
+// counts decoded bytes, so a small body that inflates without end fails as too large
+// holding no more than the cap.
+//
 // Rules the callers rely on: a body that arrived whole and is not empty is delivered
 // through OnDoneString whatever the HTTP status (the caller judges the status); an empty
 // body, a body cut short or over the size cap, a time-out, a cancel or a malformed
@@ -23,9 +27,12 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "net/cookie_jar.h"
 #include "net/dispatcher.h"
 #include "net/download_result.h"
 
@@ -43,8 +50,10 @@ using FailureHandler = std::function<void(HttpDownload* sender)>;
 
 // Body bytes are read in chunks of at most this many bytes.
 inline constexpr std::size_t kDownloadChunkSize = 1025;
-// An answer slower than this on average over the speed window (a third of the request
-// deadline, 1 to 20 s) is a drip and ends as a time-out.
+// A body that arrives slower than this on average, judged once it has been arriving for the
+// speed window (a third of the request deadline, 1 to 20 s), is a drip and ends as a
+// time-out. The wait for the answer to begin is bounded by the deadline alone, however long
+// the server thinks.
 inline constexpr long kSpeedFloorBytesPerSecond = 32;
 
 // The worker: one thread and one libcurl handle, kept for every download of its component.
@@ -53,6 +62,9 @@ class HttpDownloadWorker : public std::enable_shared_from_this<HttpDownloadWorke
  public:
   // The settings of the current job.
   std::string AcceptTypes, Agent, URL, FileName, UserName, Password, PostQuery, Referer;
+  std::vector<std::string> Headers;
+  std::string Proxy;
+  std::shared_ptr<CookieJar> Cookies;
   bool BinaryData = false;
   bool UseCache = false;
   std::chrono::milliseconds RequestTimeout = kDefaultRequestTimeout;
@@ -88,6 +100,9 @@ class HttpDownloadWorker : public std::enable_shared_from_this<HttpDownloadWorke
 
   static std::size_t OnHeaderLine(char* data, std::size_t size, std::size_t n, void* self);
   static std::size_t OnBodyChunk(char* data, std::size_t size, std::size_t n, void* self);
+  static int OnTransferInfo(void* self, std::int64_t, std::int64_t, std::int64_t, std::int64_t);
+  // True once the body has arrived for the speed window at less than the speed floor.
+  bool BelowSpeedFloor();
   void ReportProgress();
 
   Dispatcher& dispatcher_;
@@ -110,6 +125,8 @@ class HttpDownloadWorker : public std::enable_shared_from_this<HttpDownloadWorke
   std::int64_t received_ = 0;
   bool badContentLength_ = false;
   bool tooLarge_ = false;
+  bool tooSlow_ = false;
+  std::optional<std::chrono::steady_clock::time_point> bodyStarted_;
   std::string retryAfter_;  // the last answer's Retry-After header value
   bool hasRetryAfter_ = false;
 
@@ -135,6 +152,19 @@ class HttpDownload {
   std::string Password;
   std::string PostQuery;
   std::string Referer;
+  // Extra request header lines, "Name: value", sent besides the agent. A line names a
+  // header the component sends by itself (Accept, Cache-Control, Pragma, Referer,
+  // User-Agent) to replace it. Accept-Encoding is the component's own (it must decode what
+  // it offers) and a line for it is ignored; a line without a name or with a line break
+  // fails the download without sending anything.
+  std::vector<std::string> Headers;
+  // Empty: the proxy environment variables (http_proxy, https_proxy, all_proxy, no_proxy
+  // and their capitals) apply. Otherwise an http://, https://, socks5:// or socks5h:// URL
+  // every request goes through. Loopback addresses never go through a proxy.
+  std::string Proxy;
+  // Cookies the services set are kept here and sent back by every download holding the
+  // same jar; null keeps none.
+  std::shared_ptr<CookieJar> Cookies;
   bool WaitThread = false;
   // The longest a single download may take, redirects included.
   std::chrono::milliseconds RequestTimeout = kDefaultRequestTimeout;

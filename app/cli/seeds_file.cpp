@@ -1,20 +1,9 @@
 #include "app/cli/seeds_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
-
+#include "app/cli/file_bytes.h"
 #include "text/cp936.h"
 
 namespace longtail::cli {
-namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-}  // namespace
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -32,20 +21,10 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }
 
 SeedsFileResult ReadSeedsFile(const std::string& path, bool utf8, std::vector<std::string>& seeds) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return {1, "cannot read " + path + ": " + std::strerror(errno)};
-  // Read one byte past the limit, so that a pipe or a growing file is caught too.
   std::string text;
-  char buffer[1 << 16];
-  while (text.size() <= kMaxSeedsFileBytes) {
-    std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
-    text.append(buffer, n);
-    if (n < sizeof buffer) break;
-  }
-  if (std::ferror(file.get())) return {1, "cannot read " + path + ": " + std::strerror(errno)};
-  if (text.size() > kMaxSeedsFileBytes)
-    return {2, path + " is larger than " + std::to_string(kMaxSeedsFileBytes >> 20) +
-                   " MB; split it into smaller seeds files"};
+  const FileBytesResult read = ReadFileBytes(path, kMaxSeedsFileBytes, text);
+  if (read.exitCode == 2) return {2, read.error + "; split it into smaller seeds files"};
+  if (read.exitCode != 0) return {read.exitCode, read.error};
   if (utf8 && text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   std::vector<std::string> lines = SplitLines(text);
   if (utf8) {

@@ -22,16 +22,16 @@ bool ContainsAnyLine(const std::string& phrase, const std::vector<std::string>& 
 void CopySelectedPhrases(const PhraseList& from, PhraseList& to) {
   if (from.SelectedCount() == 0) return;
   for (int i = 0; i < from.Count(); ++i)
-    if (from.Selected(i)) CopyIfAbsent(from.Item(i), to);
+    if (from.Selected(i)) to.AppendIfAbsent(from, i);
 }
 
 void CopyAllPhrases(const PhraseList& from, PhraseList& to) {
-  for (int i = 0; i < from.Count(); ++i) CopyIfAbsent(from.Item(i), to);
+  for (int i = 0; i < from.Count(); ++i) to.AppendIfAbsent(from, i);
 }
 
 void CopyCurrentPhrase(const PhraseList& from, PhraseList& to) {
   const int current = from.ItemIndex();
-  if (current >= 0 && current < from.Count()) CopyIfAbsent(from.Item(current), to);
+  if (current >= 0 && current < from.Count()) to.AppendIfAbsent(from, current);
 }
 
 void AddPhrases(const std::vector<std::string>& phrases, PhraseList& to) {

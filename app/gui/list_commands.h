@@ -11,7 +11,7 @@
 namespace longtail {
 
 // Copies every selected phrase of `from`, first to last, that `to` does not hold yet
-// (compared without regard to ASCII letter case).
+// (compared without regard to ASCII letter case). Copies keep their origins.
 void CopySelectedPhrases(const PhraseList& from, PhraseList& to);
 // Copies every phrase of `from` that `to` does not hold yet.
 void CopyAllPhrases(const PhraseList& from, PhraseList& to);

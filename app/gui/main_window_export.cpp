@@ -78,15 +78,11 @@ void MainWindow::buildExportAutoSave() {
 }
 
 void MainWindow::exportToTextFile() {
-  // The export list holds copies; where a phrase came from is kept by the result list.
-  const ProvenanceOf fromResults = ProvenanceIn(results());
-  const ProvenanceOf provenance = [&](std::size_t index) {
-    const int at = results().IndexOfExact(exports().View(static_cast<int>(index)));
-    return at < 0 ? PhraseProvenance{} : fromResults(static_cast<std::size_t>(at));
-  };
+  // Phrases copied into the export list took their origins with them.
   if (ExportResultList(
           *saveDialog_, exports().Items(),
-          [this](const QString& error) { ShowApplicationError(error, this); }, provenance))
+          [this](const QString& error) { ShowApplicationError(error, this); },
+          ProvenanceIn(exports())))
     resultsWrittenCount_ = results().Count();
 }
 

@@ -68,9 +68,10 @@ void MainWindow::buildKeys() {
   resultList_->ListBox()->SetSelectionDraggable(true);
   connect(resultList_->ListBox(), &lq::LqListBox::dragStarted, this,
           Guarded(this, &MainWindow::dragSelectedResults));
-  new PhraseDropTarget(exportList_->ListBox(), [this](const QString& text) {
-    AddPhrases(PhrasesFromText(text), exports());
-  });
+  new PhraseDropTarget(
+      exportList_->ListBox(),
+      [this](const QString& text) { AddPhrases(PhrasesFromText(text), exports()); },
+      [this] { CopySelectedPhrases(results(), exports()); });
 }
 
 void MainWindow::setDragRunner(std::function<void(QDrag&)> runner) {
@@ -96,6 +97,7 @@ void MainWindow::dragSelectedResults() {
   if (selected.empty()) return;
   auto* data = new QMimeData;
   data->setText(PhrasesToText(selected));
+  MarkAsListSelection(*data);
   // Qt deletes a drag once it has run; one that never runs goes with the list.
   auto* drag = new QDrag(resultList_->ListBox());
   drag->setMimeData(data);

@@ -1,5 +1,6 @@
 #include "app/gui/phrase_transfer.h"
 
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -24,8 +25,24 @@ std::vector<std::string> PhrasesFromText(const QString& text) {
   return phrases;
 }
 
-PhraseDropTarget::PhraseDropTarget(QWidget* target, std::function<void(const QString&)> onDrop)
-    : QObject(target), onDrop_(std::move(onDrop)) {
+namespace {
+
+const QString kListSelectionType = QStringLiteral("application/x-longtail-list-selection");
+
+// Names this process: data dragged from another running copy is only text here.
+QByteArray ThisProcess() {
+  return QByteArray::number(QCoreApplication::applicationPid());
+}
+
+}  // namespace
+
+void MarkAsListSelection(QMimeData& data) {
+  data.setData(kListSelectionType, ThisProcess());
+}
+
+PhraseDropTarget::PhraseDropTarget(QWidget* target, std::function<void(const QString&)> onDrop,
+                                   std::function<void()> onListDrop)
+    : QObject(target), onDrop_(std::move(onDrop)), onListDrop_(std::move(onListDrop)) {
   target->setAcceptDrops(true);
   target->installEventFilter(this);
 }
@@ -42,7 +59,11 @@ bool PhraseDropTarget::eventFilter(QObject*, QEvent* event) {
       }
       drop->setDropAction(Qt::CopyAction);
       drop->accept();
-      if (event->type() == QEvent::Drop && onDrop_) onDrop_(drop->mimeData()->text());
+      if (event->type() != QEvent::Drop) return true;
+      if (onListDrop_ && drop->mimeData()->data(kListSelectionType) == ThisProcess())
+        onListDrop_();
+      else if (onDrop_)
+        onDrop_(drop->mimeData()->text());
       return true;
     }
     default:

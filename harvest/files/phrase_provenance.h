@@ -1,6 +1,6 @@
 #pragma once
 // The provenance a result file shows for each listed phrase, read from the origins the
-// list keeps (source number, parent item, depth).
+// list keeps (source, parent text, depth).
 
 #include "harvest/files/result_file.h"
 #include "harvest/store/phrase_list.h"

@@ -15,16 +15,6 @@ using Json = nlohmann::ordered_json;
 // A session larger than this is not a session this program wrote.
 constexpr std::streamoff kLargestSession = std::streamoff(1) << 31;
 
-std::string SourceIdOf(std::uint8_t number) {
-  const auto& sources = AllSources();
-  return number >= 1 && number <= sources.size() ? sources[number - 1].id : "";
-}
-
-std::uint8_t SourceNumberOf(const std::string& id) {
-  const Source* source = FindSource(id);
-  return source ? static_cast<std::uint8_t>(source - AllSources().data() + 1) : 0;
-}
-
 Json Strings(const std::vector<std::string>& items) {
   Json array = Json::array();
   for (const std::string& s : items) array.push_back(s);
@@ -72,10 +62,9 @@ HarvestSession FromJson(const Json& j) {
     const int depth = item.at("depth").get<int>();
     Require(parent >= -1 && parent < static_cast<std::int64_t>(results.size()), "bad parent");
     Require(depth >= 0 && depth <= PhraseOrigin::kDeepest, "bad depth");
-    phrase.origin.parent =
-        parent < 0 ? PhraseOrigin::kNoParent : static_cast<std::uint32_t>(parent);
-    phrase.origin.depth = static_cast<std::uint16_t>(depth);
-    phrase.origin.source = SourceNumberOf(item.at("source").get<std::string>());
+    phrase.parent = parent;
+    phrase.depth = depth;
+    phrase.source = SourceTag::Of(item.at("source").get<std::string>());
     s.results.push_back(std::move(phrase));
   }
   Require(s.seeds.size() <= s.results.size(), "fewer results than seeds");
@@ -95,17 +84,26 @@ HarvestSession FromJson(const Json& j) {
 }  // namespace
 
 void TakeResults(HarvestSession& session, const PhraseList::Snapshot& list) {
+  const std::vector<std::int32_t> parents = list.ParentItems();
   session.results.clear();
   session.results.reserve(static_cast<std::size_t>(list.Count()));
-  for (int i = 0; i < list.Count(); ++i)
-    session.results.push_back({std::string(list.View(i)), list.Origin(i)});
+  for (int i = 0; i < list.Count(); ++i) {
+    const PhraseOrigin origin = list.Origin(i);
+    session.results.push_back({std::string(list.View(i)), origin.source,
+                               parents[static_cast<std::size_t>(i)], origin.depth});
+  }
 }
 
 void RestoreResults(const HarvestSession& session, PhraseList& list) {
   list.Clear();
-  for (const SessionPhrase& phrase : session.results) {
-    list.Append(phrase.text);
-    list.SetOrigin(list.Count() - 1, phrase.origin);
+  for (const SessionPhrase& phrase : session.results) list.Append(phrase.text);
+  // Parents may come later in the list: origins are set once every phrase is listed.
+  for (std::size_t i = 0; i < session.results.size(); ++i) {
+    const SessionPhrase& phrase = session.results[i];
+    PhraseOrigin origin{phrase.source, phrase.depth, std::nullopt};
+    if (phrase.parent >= 0 && static_cast<std::size_t>(phrase.parent) < session.results.size())
+      origin.parent = session.results[static_cast<std::size_t>(phrase.parent)].text;
+    list.SetOrigin(static_cast<int>(i), origin);
   }
 }
 
@@ -114,11 +112,10 @@ std::string SessionBytes(const HarvestSession& s) {
   for (const auto& [id, base] : s.endpoints.bases) bases[id] = base;
   Json results = Json::array();
   for (const SessionPhrase& phrase : s.results) {
-    const bool seed = phrase.origin.parent == PhraseOrigin::kNoParent;
     results.push_back({{"phrase", phrase.text},
-                       {"source", SourceIdOf(phrase.origin.source)},
-                       {"parent", seed ? std::int64_t(-1) : std::int64_t(phrase.origin.parent)},
-                       {"depth", phrase.origin.depth}});
+                       {"source", phrase.source.Id()},
+                       {"parent", phrase.parent},
+                       {"depth", phrase.depth}});
   }
   Json chains = Json::array();
   for (const ChainPosition& chain : s.chains)

@@ -18,7 +18,9 @@ inline constexpr int kSessionVersion = 1;
 
 struct SessionPhrase {
   std::string text;  // UTF-8
-  PhraseOrigin origin;
+  SourceTag source;
+  std::int64_t parent = -1;  // the parent's place among the results; -1: none listed
+  int depth = 0;
 };
 
 struct HarvestSession {

@@ -86,7 +86,8 @@ ResponseFacts FactsOf(const HttpDownload& download, bool delivered) {
   facts.completed = delivered && result.completed() && !result.truncated;
   facts.status = result.status;
   facts.finalUrl = result.finalUrl;
-  facts.redirected = !result.finalUrl.empty() && result.finalUrl != download.URL;
+  facts.redirected = result.redirects > 0;
+  facts.contentType = result.contentType;
   facts.retryAfterSeconds = result.retryAfterSeconds;
   facts.trouble = result.truncated ? OutcomeReason::CutShort : TroubleOf(result.failure);
   return facts;
@@ -94,11 +95,6 @@ ResponseFacts FactsOf(const HttpDownload& download, bool delivered) {
 
 const Source& ClassicSource(RequestKind kind) {
   return kind == RequestKind::Suggest ? ClassicSuggestSource() : ClassicRelatedSource();
-}
-
-// 1 + the source's place in the registry: a byte's worth, kept with every listed phrase.
-std::uint8_t SourceByte(const Source& source) {
-  return static_cast<std::uint8_t>(std::clamp(SourceNumber(source), 0, 255));
 }
 
 // The source's name in the status texts' language.
@@ -185,6 +181,7 @@ void HarvestRun::BuildChains() {
     auto chain = std::make_unique<Chain>();
     chain->source = source;
     chain->kind = source->kind;
+    chain->tag = SourceTag::Of(source->id);
     Chain* raw = chain.get();
     chain->wait = dispatcher_.createTimer([this, raw] { Issue(*raw); });
     chains_.push_back(std::move(chain));
@@ -272,7 +269,9 @@ void HarvestRun::StartChains(const std::vector<ChainPosition>& positions) {
     chain->expansions.clear();
     chain->again = false;
     chain->retriesUsed = chain->blockedRounds = 0;
+    chain->cookies = std::make_shared<CookieJar>();
   }
+  acceptLanguage_ = UserAcceptLanguage();
   host_.SetResultCountLabel(CountLabel(results_.Count()));
   proceed_ = true;
   running_ = true;
@@ -360,6 +359,7 @@ void HarvestRun::Issue(Chain& chain) {
     }
     chain.item = chain.pos++;
     chain.itemText = results_[chain.item];
+    chain.itemDepth = results_.Origin(chain.item).depth;
     chain.phrase = chain.itemText;
     chain.expanded = false;
     chain.retriesUsed = 0;
@@ -367,6 +367,13 @@ void HarvestRun::Issue(Chain& chain) {
   }
   chain.again = false;
   PrepareRequest(chain);
+  HarvestRequest& request = *chain.request;
+  const Source& source = *chain.source;
+  request.Agent =
+      endpoints_.userAgent.empty() ? std::string(kBrowserUserAgent) : endpoints_.userAgent;
+  request.Headers = RequestHeaderLines(source, acceptLanguage_);
+  request.Proxy = endpoints_.ProxyOf(source);
+  request.Cookies = chain.cookies;
   chain.request->RequestTimeout = host_.Policy().requestTimeout;
   chain.request->URL = endpoints_.UrlFor(*chain.source, chain.phrase);
   chain.state = ChainState::InFlight;
@@ -385,14 +392,9 @@ void HarvestRun::PrepareRequest(Chain& chain) {
   if (chain.request) return;
   chain.request = std::make_unique<HarvestRequest>(dispatcher_);
   HarvestRequest& r = *chain.request;
-  const Source& source = *chain.source;
   r.Kind = chain.kind;
   r.From = chain.source;
-  r.BinaryData = false;
   r.UseCache = false;  // fetched from the service, past any cache
-  r.Agent = endpoints_.userAgent.empty() ? std::string(kBrowserUserAgent) : endpoints_.userAgent;
-  r.AcceptTypes = AcceptFor(source);
-  r.Referer = source.Header("Referer");
   r.OnDoneString = [this, &chain](HttpDownload*, const std::string& body) {
     Completed(chain, true, body);
   };
@@ -457,18 +459,13 @@ AnswerVerdict AdmitAnswerPhrases(PhraseList& results, const Source& source, cons
   return reading.verdict;
 }
 
+// The parent is named by its text, so the origin holds when the list was edited since
+// the phrase was taken, even when the phrase itself was deleted.
 PhraseOrigin HarvestRun::OriginFor(const Chain& chain) {
-  // The list may have been edited since the phrase was taken: find it again if it moved.
-  std::int32_t parent = chain.item;
-  if (parent < 0 || parent >= results_.Count() || results_.View(parent) != chain.itemText)
-    parent = results_.IndexOfExact(chain.itemText);
   PhraseOrigin origin;
-  origin.source = SourceByte(*chain.source);
-  if (parent >= 0) {
-    origin.parent = static_cast<std::uint32_t>(parent);
-    origin.depth = static_cast<std::uint16_t>(
-        std::min<int>(results_.Origin(parent).depth + 1, PhraseOrigin::kDeepest));
-  }
+  origin.source = chain.tag;
+  origin.parent = chain.itemText;
+  origin.depth = std::min(chain.itemDepth + 1, PhraseOrigin::kDeepest);
   return origin;
 }
 

@@ -30,6 +30,7 @@
 #include "harvest/sources/source.h"
 #include "harvest/sources/source_registry.h"
 #include "harvest/store/phrase_list.h"
+#include "net/cookie_jar.h"
 #include "net/dispatcher.h"
 #include "net/http_get.h"
 
@@ -228,6 +229,8 @@ class HarvestRun {
     // for the provenance of what the answer names.
     std::int32_t item = -1;
     std::string itemText;
+    int itemDepth = 0;
+    SourceTag tag;                       // the source, as the origins of what it names keep it
     std::deque<std::string> expansions;  // expanded queries of the seed just taken
     bool expanded = false;               // `phrase` is one of them
     bool again = false;                  // the next request asks `phrase` again
@@ -236,14 +239,14 @@ class HarvestRun {
     std::optional<std::chrono::steady_clock::time_point> lastStart;
     std::unique_ptr<HarvestRequest> request;
     std::unique_ptr<PeriodicTimer> wait;
-    std::string acceptLanguage;  // read from the environment as the chain starts
+    std::shared_ptr<CookieJar> cookies;  // what the service sets, kept for this run only
   };
 
   // The first chain of `kind`; an idle chain of no source when the run has none.
   const Chain& ChainOf(RequestKind kind) const;
   // Makes one chain per source of the endpoints unless the chains already are those.
   void BuildChains();
-  PhraseOrigin OriginFor(const Chain& chain);
+  static PhraseOrigin OriginFor(const Chain& chain);
   void QueueExpansions(Chain& chain);
   bool TakesPart(const Chain& chain) const;
   void ShowStatus(const std::string& text) { host_.ShowStatus(text); }
@@ -278,6 +281,7 @@ class HarvestRun {
   std::mt19937 random_{std::random_device{}()};
 
   std::string expansion_;
+  std::string acceptLanguage_;  // the user's languages, read as the run starts
   std::int32_t seedCount_ = 0;
   std::vector<std::string> failed_;
 

@@ -84,13 +84,13 @@ std::string AcceptFor(const Source& source) {
   return std::string(source.kind == RequestKind::Related ? kPageAccept : kDataAccept);
 }
 
-std::vector<std::string> ExtraHeaderLines(const Source& source, std::string_view acceptLanguage) {
+std::vector<std::string> RequestHeaderLines(const Source& source, std::string_view acceptLanguage) {
   std::vector<std::string> lines;
+  lines.push_back("Accept: " + AcceptFor(source));
   if (source.Header("Accept-Language").empty() && !acceptLanguage.empty())
     lines.push_back("Accept-Language: " + std::string(acceptLanguage));
   for (const auto& [name, value] : source.headers)
-    if (!EqualsIgnoringAsciiCase(name, "Accept") && !EqualsIgnoringAsciiCase(name, "Referer"))
-      lines.push_back(name + ": " + value);
+    if (!EqualsIgnoringAsciiCase(name, "Accept")) lines.push_back(name + ": " + value);
   return lines;
 }
 

@@ -31,8 +31,8 @@ std::string UserAcceptLanguage();
 // The Accept a request of `source` sends: its definition's, else one for its kind.
 std::string AcceptFor(const Source& source);
 
-// The extra header lines ("Name: value") of a request of `source`: Accept-Language and the
-// definition's headers except Accept and Referer, which have places of their own.
-std::vector<std::string> ExtraHeaderLines(const Source& source, std::string_view acceptLanguage);
+// The header lines ("Name: value") a request of `source` sends beside its User-Agent:
+// Accept, Accept-Language, then the definition's headers (its Accept in place of ours).
+std::vector<std::string> RequestHeaderLines(const Source& source, std::string_view acceptLanguage);
 
 }  // namespace longtail

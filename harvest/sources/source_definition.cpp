@@ -1,35 +1,26 @@
 #include "harvest/sources/source_definition.h"
 
-#include <nlohmann/json.hpp>
-
+#include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <set>
 
-#include "harvest/sources/json_lines.h"
+#include "text/lined_json.h"
 
 namespace longtail {
 namespace {
 
-using nlohmann::json;
+using Kind = LinedJson::Kind;
 
-constexpr long kLongestPacingMs = 3600000;
+constexpr long long kLongestPacingMs = 3600000;
+constexpr std::string_view kNoBlock = "no-block";
 
 const std::set<std::string, std::less<>> kFields = {"id",       "name",     "group",     "kind",
                                                     "url",      "encoding", "headers",   "read",
                                                     "empty_ok", "blocked",  "pacing_ms", "closed"};
 const std::set<std::string, std::less<>> kBlockedFields = {"redirect", "title", "element",
                                                            "short_page", "json"};
-constexpr std::string_view kNoBlock = "no-block";
-
-// The JSON pointer of element `index` of the value at `at`.
-std::string Element(const std::string& at, std::size_t index) {
-  std::string pointer = at;
-  pointer += '/';
-  pointer += std::to_string(index);
-  return pointer;
-}
 
 bool IsIdByte(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -37,360 +28,365 @@ bool IsIdByte(char c) {
 }
 
 bool IsHeaderNameByte(char c) {
-  return IsIdByte(c) || c == '!' || c == '#' || c == '$' || c == '%' || c == '&' || c == '\'' ||
-         c == '*' || c == '+' || c == '^' || c == '`' || c == '|' || c == '~';
+  return IsIdByte(c) || std::string_view("!#$%&'*+^`|~").find(c) != std::string_view::npos;
+}
+
+// The member `key` of an object; nullptr when it has none.
+const LinedJson* Find(const LinedJson& object, std::string_view key) {
+  for (const LinedJson::Member& member : object.members)
+    if (member.key == key) return &member.value;
+  return nullptr;
+}
+
+std::optional<long long> Integer(const LinedJson& value) {
+  long long n = 0;
+  const std::string& t = value.text;
+  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+  if (value.kind != Kind::Number || ec != std::errc() || end != t.data() + t.size())
+    return std::nullopt;
+  return n;
 }
 
 // Reads one file's definitions, collecting every mistake with its line.
 class DefinitionReader {
  public:
-  DefinitionReader(std::string_view text, const std::string& file)
-      : text_(text), file_(file), lines_(JsonValueLines(text)) {}
+  DefinitionReader(const std::string& file, DefinitionFile& out) : file_(file), out_(out) {}
 
-  void ReadAll(const json& document, DefinitionFile& out) {
-    out_ = &out;
-    if (document.is_object()) {
-      ReadOne(document, "");
-    } else if (document.is_array()) {
-      for (std::size_t i = 0; i < document.size(); ++i) ReadOne(document[i], Element("", i));
+  void ReadAll(const LinedJson& document) {
+    if (document.kind == Kind::Object) {
+      ReadOne(document);
+    } else if (document.kind == Kind::Array) {
+      for (const LinedJson& item : document.items) ReadOne(item);
     } else {
-      Problem("", "a definition file holds a definition object or an array of them");
+      Problem(document, "a definition file holds a definition object or a list of them");
     }
   }
 
  private:
-  void Problem(const std::string& pointer, std::string message) {
+  void Problem(int line, std::string message) {
     ok_ = false;
-    out_->problems.push_back({file_, LineOf(pointer), std::move(message)});
+    out_.problems.push_back({file_, line, std::move(message)});
   }
-  // The line of the value at `pointer`, or of the nearest enclosing value the text has.
-  int LineOf(std::string pointer) const {
-    while (true) {
-      if (auto it = lines_.find(pointer); it != lines_.end()) return it->second;
-      if (pointer.empty()) return 1;
-      pointer = pointer.substr(0, pointer.rfind('/'));
-    }
-  }
+  void Problem(const LinedJson& at, std::string message) { Problem(at.line, std::move(message)); }
 
-  std::optional<std::string> String(const json& d, const std::string& at, const char* key,
-                                    bool required) {
-    const auto it = d.find(key);
-    if (it == d.end()) {
-      if (required) Problem(at, std::string("\"") + key + "\" is missing");
+  // The string `value` holds, or a problem saying what `what` must be.
+  std::optional<std::string> String(const LinedJson& value, const std::string& what) {
+    if (value.kind == Kind::String) return value.text;
+    Problem(value, what + " must be a string, not " + KindDescription(value.kind));
+    return std::nullopt;
+  }
+  std::optional<std::string> Field(const LinedJson& d, const char* key, bool required) {
+    const LinedJson* value = Find(d, key);
+    if (!value) {
+      if (required) Problem(d, std::string("\"") + key + "\" is missing");
       return std::nullopt;
     }
-    if (!it->is_string()) {
-      Problem(at + "/" + key, std::string("\"") + key + "\" must be a string");
-      return std::nullopt;
-    }
-    return it->get<std::string>();
+    return String(*value, std::string("\"") + key + "\"");
   }
-
-  // A list of strings (one string counts as a list of one).
-  std::vector<std::string> Strings(const json& value, const std::string& at, const char* what) {
-    std::vector<std::string> strings;
-    if (value.is_string()) return {value.get<std::string>()};
-    if (!value.is_array()) {
-      Problem(at, std::string(what) + " must be a string or a list of strings");
+  // A list of strings; one string counts as a list of one. Each comes with its line.
+  std::vector<std::pair<std::string, int>> Strings(const LinedJson& value,
+                                                   const std::string& what) {
+    std::vector<std::pair<std::string, int>> strings;
+    if (value.kind == Kind::String) return {{value.text, value.line}};
+    if (value.kind != Kind::Array) {
+      Problem(value, what + " must be a string or a list of strings");
       return strings;
     }
-    for (std::size_t i = 0; i < value.size(); ++i) {
-      if (value[i].is_string())
-        strings.push_back(value[i].get<std::string>());
-      else
-        Problem(Element(at, i), std::string(what) + " must hold strings");
-    }
+    for (const LinedJson& item : value.items)
+      if (auto s = String(item, what + "'s items")) strings.emplace_back(*s, item.line);
     return strings;
   }
 
-  std::optional<JsonPath> Path(const std::string& text, const std::string& at) {
+  std::optional<JsonPath> Path(const std::string& text, int line) {
     std::string error;
     std::optional<JsonPath> path = JsonPath::Parse(text, error);
-    if (!path) Problem(at, "JSON path \"" + text + "\": " + error);
+    if (!path) Problem(line, "JSON path \"" + text + "\": " + error);
     return path;
   }
-
-  std::shared_ptr<const XPathQuery> XPath(const std::string& text, const std::string& at) {
+  std::shared_ptr<const XPathQuery> XPath(const std::string& text, int line) {
     std::string error;
     auto query = XPathQuery::Compile(text, error);
-    if (!query) Problem(at, error);
+    if (!query) Problem(line, error);
     return query;
   }
 
-  void ReadOne(const json& d, const std::string& at) {
+  void ReadOne(const LinedJson& d) {
     ok_ = true;
-    if (!d.is_object()) {
-      Problem(at, "a definition must be an object");
+    if (d.kind != Kind::Object) {
+      Problem(d, "a definition must be an object, not " + std::string(KindDescription(d.kind)));
       return;
     }
-    for (const auto& [key, value] : d.items())
-      if (!kFields.count(key)) Problem(at + "/" + key, "unknown field \"" + key + "\"");
+    std::set<std::string, std::less<>> seen;
+    for (const LinedJson::Member& member : d.members) {
+      if (!kFields.count(member.key))
+        Problem(member.line, "unknown field \"" + member.key + "\"");
+      else if (!seen.insert(member.key).second)
+        Problem(member.line, "\"" + member.key + "\" is given twice");
+    }
     Source s;
-    s.definedAt = file_ + ":" + std::to_string(LineOf(at));
-    ReadIdentity(d, at, s);
-    ReadRequest(d, at, s);
-    ReadReader(d, at, s);
-    ReadEmptyOk(d, at, s);
-    ReadBlocked(d, at, s);
-    if (ok_) out_->sources.push_back(std::move(s));
+    s.definedAt = file_ + ":" + std::to_string(d.line);
+    ReadIdentity(d, s);
+    ReadRequest(d, s);
+    ReadReader(d, s);
+    ReadEmptyOk(d, s);
+    ReadBlocked(d, s);
+    if (!ok_) return;
+    for (const Source& earlier : out_.sources) {
+      if (earlier.id == s.id) {
+        Problem(d, "\"" + s.id + "\" is defined twice in this file");
+        return;
+      }
+    }
+    out_.sources.push_back(std::move(s));
   }
 
-  void ReadIdentity(const json& d, const std::string& at, Source& s) {
-    if (auto id = String(d, at, "id", true)) {
+  void ReadIdentity(const LinedJson& d, Source& s) {
+    if (auto id = Field(d, "id", true)) {
       s.id = *id;
       bool valid = !id->empty();
       for (char c : *id) valid = valid && IsIdByte(c);
-      if (!valid) Problem(at + "/id", "\"id\" may hold only letters, digits, '-', '_' and '.'");
+      if (!valid) Problem(*Find(d, "id"), "\"id\" may hold only letters, digits, '-', '_' and '.'");
     }
-    if (auto it = d.find("name"); it == d.end()) {
-      Problem(at, "\"name\" is missing");
-    } else if (it->is_string()) {
-      s.nameZh = s.nameEn = it->get<std::string>();
-    } else if (it->is_object()) {
-      auto zh = String(*it, at + "/name", "zh", false);
-      auto en = String(*it, at + "/name", "en", false);
-      if (!zh && !en) Problem(at + "/name", "\"name\" needs \"zh\" or \"en\"");
+    if (const LinedJson* name = Find(d, "name"); !name) {
+      Problem(d, "\"name\" is missing");
+    } else if (name->kind == Kind::String) {
+      s.nameZh = s.nameEn = name->text;
+    } else if (name->kind == Kind::Object) {
+      auto zh = Field(*name, "zh", false);
+      auto en = Field(*name, "en", false);
+      if (!zh && !en) Problem(*name, "\"name\" needs \"zh\" or \"en\"");
       s.nameZh = zh.value_or(en.value_or(""));
       s.nameEn = en.value_or(s.nameZh);
     } else {
-      Problem(at + "/name", "\"name\" must be a string or {\"zh\": …, \"en\": …}");
+      Problem(*name, "\"name\" must be a string or {\"zh\": …, \"en\": …}");
     }
-    if (auto group = String(d, at, "group", true)) {
+    if (auto group = Field(d, "group", true)) {
       if (*group == "cn")
         s.group = SourceGroup::China;
       else if (*group == "world")
         s.group = SourceGroup::World;
       else
-        Problem(at + "/group", "\"group\" is \"cn\" or \"world\"");
+        Problem(*Find(d, "group"), "\"group\" is \"cn\" or \"world\"");
     }
-    if (auto kind = String(d, at, "kind", true)) {
+    if (auto kind = Field(d, "kind", true)) {
       if (*kind == "suggest")
         s.kind = RequestKind::Suggest;
       else if (*kind == "related")
         s.kind = RequestKind::Related;
       else
-        Problem(at + "/kind", "\"kind\" is \"suggest\" or \"related\"");
+        Problem(*Find(d, "kind"), "\"kind\" is \"suggest\" or \"related\"");
     }
-    if (auto it = d.find("pacing_ms"); it != d.end()) {
-      if (it->is_number_integer() && *it >= 0 && *it <= kLongestPacingMs)
-        s.pacing = std::chrono::milliseconds(it->get<long>());
+    if (const LinedJson* pacing = Find(d, "pacing_ms")) {
+      const std::optional<long long> ms = Integer(*pacing);
+      if (ms && *ms >= 0 && *ms <= kLongestPacingMs)
+        s.pacing = std::chrono::milliseconds(*ms);
       else
-        Problem(at + "/pacing_ms", "\"pacing_ms\" must be a number from 0 to 3600000");
+        Problem(*pacing, "\"pacing_ms\" must be a whole number from 0 to 3600000");
     }
-    if (auto it = d.find("closed"); it != d.end()) {
-      if (it->is_boolean())
-        s.closed = it->get<bool>();
+    if (const LinedJson* closed = Find(d, "closed")) {
+      if (closed->kind == Kind::Boolean)
+        s.closed = closed->text == "true";
       else
-        Problem(at + "/closed", "\"closed\" must be true or false");
+        Problem(*closed, "\"closed\" must be true or false");
     }
   }
 
-  void ReadRequest(const json& d, const std::string& at, Source& s) {
-    if (auto url = String(d, at, "url", true)) {
+  void ReadRequest(const LinedJson& d, Source& s) {
+    if (auto url = Field(d, "url", true)) {
       s.url = *url;
+      const int line = Find(d, "url")->line;
+      const std::size_t scheme = url->find("://");
       const bool web = url->rfind("http://", 0) == 0 || url->rfind("https://", 0) == 0;
       const std::size_t mark = url->find(kPhraseMark);
-      if (!web || s.DefaultBase().find_first_of("/?#", url->find("://") + 3) != std::string::npos ||
-          s.DefaultBase().size() <= url->find("://") + 3)
-        Problem(at + "/url", "\"url\" must be an http:// or https:// address with a host");
+      if (!web || s.DefaultBase().size() <= scheme + 3)
+        Problem(line, "\"url\" must be an http:// or https:// address with a host");
       else if (mark == std::string::npos || url->find(kPhraseMark, mark + 1) != std::string::npos)
-        Problem(at + "/url", "\"url\" must hold {phrase} once");
+        Problem(line, "\"url\" must hold {phrase} once");
       else if (mark < s.DefaultBase().size())
-        Problem(at + "/url", "{phrase} must stand in the path or query of \"url\"");
+        Problem(line, "{phrase} must stand in the path or query of \"url\"");
     }
-    if (auto encoding = String(d, at, "encoding", false)) {
+    if (auto encoding = Field(d, "encoding", false)) {
       if (*encoding == "utf8")
         s.encoding = TextEncoding::Utf8;
       else if (*encoding == "cp936")
         s.encoding = TextEncoding::CodePage936;
       else
-        Problem(at + "/encoding", "\"encoding\" is \"utf8\" or \"cp936\"");
+        Problem(*Find(d, "encoding"), "\"encoding\" is \"utf8\" or \"cp936\"");
     }
-    if (auto it = d.find("headers"); it != d.end()) {
-      if (!it->is_object()) {
-        Problem(at + "/headers", "\"headers\" must be an object of names and values");
-        return;
+    const LinedJson* headers = Find(d, "headers");
+    if (!headers) return;
+    if (headers->kind != Kind::Object) {
+      Problem(*headers, "\"headers\" must be an object of names and values");
+      return;
+    }
+    for (const LinedJson::Member& header : headers->members) {
+      bool valid = !header.key.empty();
+      for (char c : header.key) valid = valid && IsHeaderNameByte(c);
+      if (!valid) Problem(header.line, "\"" + header.key + "\" is not a header name");
+      if (header.value.kind != Kind::String ||
+          header.value.text.find_first_of("\r\n") != std::string::npos) {
+        Problem(header.value, "the value of \"" + header.key + "\" must be one line of text");
+        continue;
       }
-      for (const auto& [name, value] : it->items()) {
-        bool valid = !name.empty();
-        for (char c : name) valid = valid && IsHeaderNameByte(c);
-        if (!valid) Problem(at + "/headers/" + name, "\"" + name + "\" is not a header name");
-        if (!value.is_string() ||
-            value.get<std::string>().find_first_of("\r\n") != std::string::npos) {
-          Problem(at + "/headers/" + name,
-                  "the value of \"" + name + "\" must be one line of text");
-          continue;
-        }
-        s.headers.emplace_back(name, value.get<std::string>());
-      }
+      s.headers.emplace_back(header.key, header.value.text);
     }
   }
 
-  void ReadReader(const json& d, const std::string& at, Source& s) {
+  void ReadReader(const LinedJson& d, Source& s) {
     AnswerReader& r = s.reader;
     r.openSearchFallback = s.kind == RequestKind::Suggest;
-    const auto it = d.find("read");
-    const std::string where = at + "/read";
-    if (it == d.end()) {
-      Problem(at, "\"read\" is missing");
+    const LinedJson* read = Find(d, "read");
+    if (!read) {
+      Problem(d, "\"read\" is missing");
       return;
     }
-    if (it->is_string() && it->get<std::string>().rfind('$', 0) != 0) {
-      const std::string name = it->get<std::string>();
-      if (name == "classic-suggest")
+    if (read->kind == Kind::String && read->text.rfind('$', 0) != 0) {
+      if (read->text == "classic-suggest")
         r.format = AnswerReader::Format::ClassicSuggest;
-      else if (name == "baidu-sug")
+      else if (read->text == "baidu-sug")
         r.format = AnswerReader::Format::BaiduSug;
       else
-        Problem(where, "\"" + name +
-                           "\" is neither a JSON path nor a named reader "
-                           "(classic-suggest, baidu-sug)");
+        Problem(*read, "\"" + read->text +
+                           "\" is neither a JSON path nor a named reader (classic-suggest, "
+                           "baidu-sug)");
       return;
     }
-    if (it->is_string() || it->is_array()) {
-      ReadPaths(*it, where, r);
+    if (read->kind == Kind::String || read->kind == Kind::Array) {
+      ReadPaths(*read, r);
       return;
     }
-    if (!it->is_object()) {
-      Problem(where, "\"read\" must be a JSON path, a list of them, a reader's name or an object");
+    if (read->kind != Kind::Object) {
+      Problem(*read, "\"read\" must be a JSON path, a list of them, a reader's name or an object");
       return;
     }
-    if (it->contains("xpath")) {
-      ReadRules((*it)["xpath"], where + "/xpath", r);
-      for (const auto& [key, value] : it->items())
-        if (key != "xpath")
-          Problem(where + "/" + key, "unknown field \"" + key + "\" beside xpath");
-      return;
+    const LinedJson* xpath = Find(*read, "xpath");
+    const LinedJson* json = Find(*read, "json");
+    for (const LinedJson::Member& member : read->members) {
+      const bool known =
+          xpath ? member.key == "xpath" : member.key == "json" || member.key == "join";
+      if (!known) Problem(member.line, "unknown field \"" + member.key + "\" in \"read\"");
     }
-    if (!it->contains("json")) {
-      Problem(where, "\"read\" needs \"json\" or \"xpath\"");
-      return;
-    }
-    ReadPaths((*it)["json"], where + "/json", r);
-    for (const auto& [key, value] : it->items()) {
-      if (key == "json") continue;
-      if (key == "join" && value.is_string()) {
-        if (auto join = Path(value.get<std::string>(), where + "/join")) r.join = std::move(join);
-      } else {
-        Problem(where + "/" + key, key == "join" ? "\"join\" must be a JSON path"
-                                                 : "unknown field \"" + key + "\" in read");
-      }
+    if (xpath) {
+      ReadRules(*xpath, r);
+    } else if (json) {
+      ReadPaths(*json, r);
+      if (const LinedJson* join = Find(*read, "join"))
+        if (auto text = String(*join, "\"join\""))
+          if (auto path = Path(*text, join->line)) r.join = std::move(path);
+    } else {
+      Problem(*read, "\"read\" needs \"json\" or \"xpath\"");
     }
   }
 
-  void ReadPaths(const json& value, const std::string& at, AnswerReader& r) {
+  void ReadPaths(const LinedJson& value, AnswerReader& r) {
     r.format = AnswerReader::Format::Json;
-    const std::vector<std::string> texts = Strings(value, at, "a JSON reader");
-    for (std::size_t i = 0; i < texts.size(); ++i)
-      if (auto path = Path(texts[i], value.is_array() ? Element(at, i) : at))
-        r.paths.push_back(std::move(*path));
-    if (texts.empty()) Problem(at, "a JSON reader needs at least one path");
+    const auto texts = Strings(value, "a JSON reader");
+    for (const auto& [text, line] : texts)
+      if (auto path = Path(text, line)) r.paths.push_back(std::move(*path));
+    if (texts.empty()) Problem(value, "a JSON reader needs at least one path");
   }
 
-  void ReadRules(const json& value, const std::string& at, AnswerReader& r) {
+  void ReadRules(const LinedJson& value, AnswerReader& r) {
     r.format = AnswerReader::Format::Html;
-    const json list = value.is_array() ? value : json::array({value});
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      const std::string ruleAt = value.is_array() ? Element(at, i) : at;
-      const json& rule = list[i];
+    const std::vector<LinedJson> one = {value};
+    const std::vector<LinedJson>& list = value.kind == Kind::Array ? value.items : one;
+    for (const LinedJson& rule : list) {
       AnswerReader::HtmlRule made;
-      if (rule.is_string()) {
-        made.select = XPath(rule.get<std::string>(), ruleAt);
-      } else if (rule.is_object() && rule.contains("xpath") && rule["xpath"].is_string()) {
-        made.select = XPath(rule["xpath"].get<std::string>(), ruleAt + "/xpath");
-        for (const auto& [key, v] : rule.items()) {
-          if (key == "xpath") continue;
-          if (key == "json" && v.is_string())
-            made.json = Path(v.get<std::string>(), ruleAt + "/json");
-          else
-            Problem(ruleAt + "/" + key,
-                    "an xpath rule holds \"xpath\" and maybe \"json\" (a path)");
-        }
-      } else {
-        Problem(ruleAt, "an xpath rule is an expression or {\"xpath\": …, \"json\": …}");
+      const LinedJson* select = rule.kind == Kind::Object ? Find(rule, "xpath") : &rule;
+      if (!select || select->kind != Kind::String) {
+        Problem(rule, "an xpath rule is an expression or {\"xpath\": …, \"json\": …}");
+        continue;
+      }
+      made.select = XPath(select->text, select->line);
+      for (const LinedJson::Member& member : rule.members) {
+        if (member.key == "xpath") continue;
+        if (member.key == "json" && member.value.kind == Kind::String)
+          made.json = Path(member.value.text, member.value.line);
+        else
+          Problem(member.line, "an xpath rule holds \"xpath\" and maybe \"json\" (a path)");
       }
       if (made.select) r.rules.push_back(std::move(made));
     }
-    if (list.empty()) Problem(at, "\"xpath\" needs at least one expression");
+    if (list.empty()) Problem(value, "\"xpath\" needs at least one expression");
   }
 
-  void ReadEmptyOk(const json& d, const std::string& at, Source& s) {
-    const auto it = d.find("empty_ok");
-    if (it == d.end()) return;
-    const std::vector<std::string> shapes = Strings(*it, at + "/empty_ok", "\"empty_ok\"");
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
-      const std::string where = it->is_array() ? at + "/empty_ok/" + std::to_string(i) : at;
-      if (shapes[i] == kNoBlock) {
+  void ReadEmptyOk(const LinedJson& d, Source& s) {
+    const LinedJson* empty = Find(d, "empty_ok");
+    if (!empty) return;
+    for (const auto& [shape, line] : Strings(*empty, "\"empty_ok\"")) {
+      if (shape == kNoBlock) {
         s.reader.noBlockOk = true;
-      } else if (shapes[i].rfind('$', 0) == 0) {
-        if (auto path = Path(shapes[i], where)) s.reader.absentOk.push_back(path->Text());
+      } else if (shape.rfind('$', 0) == 0) {
+        if (auto path = Path(shape, line)) s.reader.absentOk.push_back(path->Text());
       } else {
-        Problem(where, "\"empty_ok\" holds JSON paths and \"no-block\"");
+        Problem(line, "\"empty_ok\" holds JSON paths and \"no-block\"");
       }
     }
   }
 
-  void ReadBlocked(const json& d, const std::string& at, Source& s) {
-    const auto it = d.find("blocked");
-    if (it == d.end()) return;
-    const std::string where = at + "/blocked";
-    if (!it->is_object()) {
-      Problem(where, "\"blocked\" must be an object");
+  void ReadBlocked(const LinedJson& d, Source& s) {
+    const LinedJson* blocked = Find(d, "blocked");
+    if (!blocked) return;
+    if (blocked->kind != Kind::Object) {
+      Problem(*blocked, "\"blocked\" must be an object");
       return;
     }
     BlockMarks& m = s.blocked;
-    for (const auto& [key, value] : it->items()) {
-      const std::string field = where + "/" + key;
-      if (!kBlockedFields.count(key)) {
-        Problem(field, "unknown field \"" + key + "\" in blocked");
-      } else if (key == "redirect") {
-        m.redirects = Strings(value, field, "\"redirect\"");
-      } else if (key == "title") {
-        m.titles = Strings(value, field, "\"title\"");
-      } else if (key == "element") {
-        const std::vector<std::string> elements = Strings(value, field, "\"element\"");
-        for (std::size_t i = 0; i < elements.size(); ++i)
-          if (auto q = XPath(elements[i], value.is_array() ? Element(field, i) : field))
-            m.elements.push_back(std::move(q));
-      } else if (key == "short_page") {
-        ReadShortPage(value, field, m);
-      } else if (key == "json") {
-        if (!value.is_object()) {
-          Problem(field, "\"json\" must be an object of JSON paths and values");
-          continue;
-        }
-        for (const auto& [path, wanted] : value.items()) {
-          auto parsed = Path(path, field + "/" + path);
-          if (!wanted.is_primitive() || wanted.is_null())
-            Problem(field + "/" + path, "a JSON mark waits for a string, a number or true/false");
-          else if (parsed)
-            m.json.push_back({std::move(*parsed),
-                              wanted.is_string() ? wanted.get<std::string>() : wanted.dump()});
+    auto texts = [](const std::vector<std::pair<std::string, int>>& strings) {
+      std::vector<std::string> out;
+      for (const auto& [text, line] : strings) out.push_back(text);
+      return out;
+    };
+    for (const LinedJson::Member& member : blocked->members) {
+      const LinedJson& value = member.value;
+      const std::string what = "\"" + member.key + "\"";
+      if (!kBlockedFields.count(member.key)) {
+        Problem(member.line, "unknown field " + what + " in \"blocked\"");
+      } else if (member.key == "redirect") {
+        m.redirects = texts(Strings(value, what));
+      } else if (member.key == "title") {
+        m.titles = texts(Strings(value, what));
+      } else if (member.key == "element") {
+        for (const auto& [text, line] : Strings(value, what))
+          if (auto query = XPath(text, line)) m.elements.push_back(std::move(query));
+      } else if (member.key == "short_page") {
+        ReadShortPage(value, m, texts);
+      } else if (value.kind != Kind::Object) {
+        Problem(value, "\"json\" must be an object of JSON paths and values");
+      } else {
+        for (const LinedJson::Member& mark : value.members) {
+          auto path = Path(mark.key, mark.line);
+          const Kind kind = mark.value.kind;
+          if (kind != Kind::String && kind != Kind::Number && kind != Kind::Boolean)
+            Problem(mark.value, "a JSON mark waits for a string, a number or true/false");
+          else if (path)
+            m.json.push_back({std::move(*path), mark.value.text});
         }
       }
     }
   }
 
-  void ReadShortPage(const json& value, const std::string& at, BlockMarks& m) {
-    if (!value.is_object() || !value.contains("max_bytes") || !value.contains("markers")) {
-      Problem(at, "\"short_page\" is {\"max_bytes\": N, \"markers\": […]}");
+  template <typename Texts>
+  void ReadShortPage(const LinedJson& value, BlockMarks& m, const Texts& texts) {
+    const LinedJson* max = value.kind == Kind::Object ? Find(value, "max_bytes") : nullptr;
+    const LinedJson* markers = value.kind == Kind::Object ? Find(value, "markers") : nullptr;
+    if (!max || !markers) {
+      Problem(value, "\"short_page\" is {\"max_bytes\": N, \"markers\": […]}");
       return;
     }
-    const json& max = value["max_bytes"];
-    if (!max.is_number_integer() || max <= 0)
-      Problem(at + "/max_bytes", "\"max_bytes\" must be a positive number");
+    const std::optional<long long> bytes = Integer(*max);
+    if (!bytes || *bytes <= 0)
+      Problem(*max, "\"max_bytes\" must be a positive whole number");
     else
-      m.shortPageBytes = max.get<std::size_t>();
-    m.shortPageMarkers = Strings(value["markers"], at + "/markers", "\"markers\"");
-    for (const auto& [key, v] : value.items())
-      if (key != "max_bytes" && key != "markers")
-        Problem(at + "/" + key, "unknown field \"" + key + "\" in short_page");
+      m.shortPageBytes = static_cast<std::size_t>(*bytes);
+    m.shortPageMarkers = texts(Strings(*markers, "\"markers\""));
+    for (const LinedJson::Member& member : value.members)
+      if (member.key != "max_bytes" && member.key != "markers")
+        Problem(member.line, "unknown field \"" + member.key + "\" in \"short_page\"");
   }
 
-  std::string_view text_;
   std::string file_;
-  std::map<std::string, int> lines_;
-  DefinitionFile* out_ = nullptr;
+  DefinitionFile& out_;
   bool ok_ = true;
 };
 
@@ -402,30 +398,21 @@ std::string DefinitionProblem::Text() const {
 
 DefinitionFile ReadDefinitions(std::string_view text, const std::string& file) {
   DefinitionFile out;
-  json document;
-  try {
-    document = json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& e) {
-    const std::size_t at = e.byte > 0 ? e.byte - 1 : 0;
-    std::string message = e.what();
-    // "[json.exception.parse_error.101] parse error at line 3, column 5: syntax error ..."
-    if (const std::size_t colon = message.find(": "); colon != std::string::npos)
-      message = message.substr(colon + 2);
-    out.problems.push_back({file, LineOfOffset(text, at), "not valid JSON: " + message});
+  std::string error;
+  const std::optional<LinedJson> document = ParseLinedJson(text, error);
+  if (!document) {
+    // "line N: what is wrong"
+    int line = 0;
+    std::string message = error;
+    if (error.rfind("line ", 0) == 0) {
+      const std::size_t colon = error.find(": ");
+      line = std::atoi(error.c_str() + 5);
+      message = colon == std::string::npos ? error : error.substr(colon + 2);
+    }
+    out.problems.push_back({file, line, "not valid JSON: " + message});
     return out;
   }
-  DefinitionReader(text, file).ReadAll(document, out);
-  // An id defined twice in one file: the second is the mistake.
-  std::set<std::string> seen;
-  for (auto it = out.sources.begin(); it != out.sources.end();) {
-    if (seen.insert(it->id).second) {
-      ++it;
-      continue;
-    }
-    const std::string line = it->definedAt.substr(it->definedAt.rfind(':') + 1);
-    out.problems.push_back({file, std::stoi(line), "\"" + it->id + "\" is defined twice"});
-    it = out.sources.erase(it);
-  }
+  DefinitionReader(file, out).ReadAll(*document);
   return out;
 }
 

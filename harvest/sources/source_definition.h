@@ -1,6 +1,6 @@
 #pragma once
-// Source definitions as files: one JSON object per source, or an array of them. The
-// fields (README, "Source definitions", has the whole format):
+// Source definitions as files: one JSON object per source, or a list of them (comments
+// are allowed). The fields (README, "Source definitions", has the whole format):
 //
 //   id          letters, digits, "-", "_" and "."; a definition with a known id replaces it
 //   name        {"zh": "…", "en": "…"} (or one string for both)

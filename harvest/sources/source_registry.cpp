@@ -7,6 +7,7 @@
 #include <list>
 #include <mutex>
 
+#include "base/user_config.h"
 #include "harvest/sources/builtin_sources.h"
 
 namespace longtail {
@@ -63,11 +64,8 @@ const Source* SourceRegistry::Find(std::string_view id) const {
 }
 
 std::string UserSourcesFolder() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config && *config) return std::string(config) + "/longtail/sources.d";
-  const char* home = std::getenv("HOME");
-  if (home && *home) return std::string(home) + "/.config/longtail/sources.d";
-  return {};
+  const std::string folder = UserConfigFolder();
+  return folder.empty() ? folder : folder + "/sources.d";
 }
 
 void InstallSources(SourceRegistry registry) {
@@ -89,14 +87,6 @@ const std::vector<Source>& AllSources() {
 
 const Source* FindSource(std::string_view id) {
   return InstalledSources().Find(id);
-}
-
-int SourceNumber(const Source& source) {
-  const std::vector<Source>& all = AllSources();
-  if (&source >= all.data() && &source < all.data() + all.size())
-    return static_cast<int>(&source - all.data()) + 1;
-  const Source* same = FindSource(source.id);
-  return same ? static_cast<int>(same - all.data()) + 1 : 0;
 }
 
 const Source& ClassicSuggestSource() {

@@ -1,8 +1,7 @@
 #pragma once
 // Every source the program knows: the built-in definitions first (the classic pair
 // "soso", "baidu-related" in front), then the user's, each replacing a source of the same
-// id in its place or joining at the end. A source's place (1-based) is its number in
-// sessions and provenance.
+// id in its place or joining at the end.
 //
 // The program installs the registry it runs with once at start, before any run: the
 // built-ins alone until then. Sources of an installed registry stay valid for the
@@ -42,8 +41,8 @@ class SourceRegistry {
   std::vector<DefinitionProblem> problems_;
 };
 
-// Where the user's definitions live: $XDG_CONFIG_HOME/longtail/sources.d, else
-// ~/.config/longtail/sources.d; "" when neither variable is set.
+// Where the user's definitions live: sources.d in the user's longtail folder
+// (base/user_config.h); "" when there is none.
 std::string UserSourcesFolder();
 
 // Makes `registry` the one every lookup below uses. Call before any run starts.
@@ -55,8 +54,6 @@ const SourceRegistry& InstalledSources();
 const std::vector<Source>& AllSources();
 // The source called `id`, or nullptr.
 const Source* FindSource(std::string_view id);
-// 1 + the source's place in the registry; 0 for a source it does not hold.
-int SourceNumber(const Source& source);
 // The classic pair's sources.
 const Source& ClassicSuggestSource();
 const Source& ClassicRelatedSource();

@@ -3,7 +3,9 @@
 #include <bit>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
+#include "harvest/store/phrase_list_removal.h"
 #include "text/ascii_case.h"
 
 namespace longtail {
@@ -46,16 +48,10 @@ class RemovedBefore {
 
 }  // namespace
 
-template <typename Renumber>
-void PhraseList::RenumberParents(Renumber&& renumber) {
-  // Only records whose parent moves are written, so chunks a snapshot shares stay shared.
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    const std::uint32_t parent = entries_[i].origin.parent;
-    if (parent == PhraseOrigin::kNoParent) continue;
-    const std::uint32_t renumbered = renumber(parent);
-    if (renumbered != parent) entries_.Mutable(i).origin.parent = renumbered;
-  }
-}
+PhraseList::PhraseList() = default;
+PhraseList::~PhraseList() = default;
+PhraseList::PhraseList(PhraseList&&) noexcept = default;
+PhraseList& PhraseList::operator=(PhraseList&&) noexcept = default;
 
 std::string_view PhraseList::View(int index) const {
   return Text(entries_[CheckedIndex(index)]);
@@ -66,6 +62,39 @@ std::vector<std::string> PhraseList::Items() const {
   out.reserve(entries_.size());
   for (std::size_t i = 0; i < entries_.size(); ++i) out.emplace_back(Text(entries_[i]));
   return out;
+}
+
+PhraseOrigin PhraseList::Origin(int index) const {
+  return OriginOf(entries_[CheckedIndex(index)], arena_);
+}
+
+void PhraseList::SetOrigin(int index, const PhraseOrigin& origin) {
+  const std::size_t at = CheckedIndex(index);
+  Entry e = entries_[at];
+  e.source = origin.source;
+  e.depth = static_cast<std::uint16_t>(std::clamp(origin.depth, 0, PhraseOrigin::kDeepest));
+  if (origin.parent)
+    KeepParent(e, *origin.parent);
+  else
+    e.parentLength = kNoText;
+  entries_.Mutable(at) = e;
+}
+
+void PhraseList::KeepParent(Entry& e, std::string_view parent) {
+  if (parent.size() >= kNoText) throw std::length_error("PhraseList: parent too long");
+  const auto length = static_cast<std::uint32_t>(parent.size());
+  if (lastParentLength_ != length || arena_.View(lastParent_, length) != parent) {
+    const int listed = IndexOfExact(parent);
+    if (listed >= 0 && View(listed) == parent) {
+      lastParent_ = entries_[static_cast<std::size_t>(listed)].place;
+      arena_.Pin(lastParent_, length);  // kept for this phrase after its item goes
+    } else {
+      lastParent_ = arena_.Add(parent);
+    }
+    lastParentLength_ = length;
+  }
+  e.parent = lastParent_;
+  e.parentLength = length;
 }
 
 PhraseList::Snapshot PhraseList::Share() const {
@@ -82,11 +111,35 @@ std::vector<std::string> PhraseList::Snapshot::Items() const {
   return out;
 }
 
+std::vector<std::int32_t> PhraseList::Snapshot::ParentItems() const {
+  const std::size_t n = entries_.size();
+  FoldedIndex byText;
+  byText.Reserve(n);
+  for (std::size_t i = 0; i < n; ++i) byText.Add(static_cast<std::uint32_t>(i), entries_[i].hash);
+  std::vector<std::int32_t> parents(n, -1);
+  Place last{};
+  std::uint32_t lastLength = kNoText;
+  std::int32_t lastItem = -1;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Entry& e = entries_[i];
+    if (e.parentLength == kNoText) continue;
+    if (!(e.parent == last && e.parentLength == lastLength)) {
+      const std::string_view parent = text_.View(e.parent, e.parentLength);
+      last = e.parent;
+      lastLength = e.parentLength;
+      lastItem = static_cast<std::int32_t>(byText.FindFirst(
+          FoldedHash(parent), [&](std::uint32_t item) { return View(int(item)) == parent; }));
+    }
+    parents[i] = lastItem;
+  }
+  return parents;
+}
+
 PhraseList::Entry PhraseList::Store(std::string_view phrase, std::uint32_t hash) {
   if (entries_.size() >= static_cast<std::size_t>(std::numeric_limits<int>::max()))
     throw std::length_error("PhraseList: too many items");
-  const PhraseTextArena::Place place = arena_.Add(phrase);
-  return Entry{place, static_cast<std::uint32_t>(phrase.size()), hash, {}};
+  const Place place = arena_.Add(phrase);
+  return Entry{place, static_cast<std::uint32_t>(phrase.size()), hash, Place{}, kNoText, {}, 0};
 }
 
 bool PhraseList::Matches(std::uint32_t item, std::string_view phrase) const {
@@ -101,8 +154,7 @@ void PhraseList::Append(std::string_view phrase) {
   Changed();
 }
 
-bool PhraseList::AppendIfAbsent(std::string_view phrase) {
-  const std::uint32_t hash = FoldedHash(phrase);
+bool PhraseList::Admit(std::string_view phrase, std::uint32_t hash) {
   const auto item = static_cast<std::uint32_t>(entries_.size());
   if (!index_.AddIfAbsent(item, hash, [&](std::uint32_t i) { return Matches(i, phrase); }))
     return false;
@@ -115,6 +167,19 @@ bool PhraseList::AppendIfAbsent(std::string_view phrase) {
   }
   entries_.push_back(e);
   selected_.push_back(0);
+  return true;
+}
+
+bool PhraseList::AppendIfAbsent(std::string_view phrase) {
+  if (!Admit(phrase, FoldedHash(phrase))) return false;
+  Changed();
+  return true;
+}
+
+bool PhraseList::AppendIfAbsent(const PhraseList& from, int index) {
+  const Entry& e = from.entries_[from.CheckedIndex(index)];
+  if (!Admit(from.Text(e), e.hash)) return false;
+  SetOrigin(Count() - 1, OriginOf(e, from.arena_));
   Changed();
   return true;
 }
@@ -125,10 +190,6 @@ void PhraseList::Insert(int index, std::string_view phrase) {
   const auto at = static_cast<std::uint32_t>(index);
   if (index < Count()) index_.Shift(at, +1);
   index_.Add(at, e.hash);
-  if (at <= highestParent_) {
-    RenumberParents([at](std::uint32_t parent) { return parent >= at ? parent + 1 : parent; });
-    ++highestParent_;
-  }
   entries_.insert(static_cast<std::size_t>(index), e);
   selected_.insert(selected_.begin() + index, 0);
   if (itemIndex_ >= index) ++itemIndex_;
@@ -139,6 +200,8 @@ void PhraseList::Insert(int index, std::string_view phrase) {
 void PhraseList::Delete(int index) {
   if (index < 0 || index >= Count()) throw std::out_of_range("PhraseList::Delete");
   const auto at = static_cast<std::size_t>(index);
+  std::optional<Removal> removal;
+  if (undoLevels_ > 0) removal = CopyOut({static_cast<std::uint32_t>(at)});
   const Entry e = entries_[at];
   index_.Remove(static_cast<std::uint32_t>(at), e.hash);
   if (index + 1 < Count()) index_.Shift(static_cast<std::uint32_t>(at + 1), -1);
@@ -146,26 +209,32 @@ void PhraseList::Delete(int index) {
   if (selected_[at]) --selectedCount_;
   entries_.erase(at);
   selected_.erase(selected_.begin() + index);
-  const auto gone = static_cast<std::uint32_t>(at);
-  if (gone <= highestParent_)
-    RenumberParents([gone](std::uint32_t parent) {
-      return parent == gone ? PhraseOrigin::kNoParent : parent > gone ? parent - 1 : parent;
-    });
   if (itemIndex_ == index)
     itemIndex_ = -1;
   else if (itemIndex_ > index)
     --itemIndex_;
+  if (removal) Remember(std::move(*removal));
   CompactTextIfWasteful();
   ++editCount_;
   Changed();
 }
 
 void PhraseList::Clear() {
-  highestParent_ = -1;
+  if (undoLevels_ > 0 && !entries_.empty()) {
+    // The whole list goes: its records, and its text arena as it stands.
+    Removal removal;
+    removal.records.reserve(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i) removal.records.push_back(entries_[i]);
+    removal.text = std::move(arena_);
+    if (selectedCount_ > 0) removal.selected = std::move(selected_);
+    removal.current = itemIndex_;
+    Remember(std::move(removal));
+  }
   entries_.clear();
   selected_ = {};
   arena_.Clear();
   index_.Clear();
+  lastParentLength_ = kNoText;
   selectedCount_ = 0;
   itemIndex_ = -1;
   ++editCount_;
@@ -221,17 +290,21 @@ void PhraseList::RemoveMarked(const std::vector<char>& dropped, std::size_t coun
     Clear();
     return;
   }
+  std::optional<Removal> removal;
+  if (undoLevels_ > 0) {
+    std::vector<std::uint32_t> positions;
+    positions.reserve(count);
+    for (std::size_t i = 0; i < n; ++i)
+      if (dropped[i]) positions.push_back(static_cast<std::uint32_t>(i));
+    removal = CopyOut(positions);
+  }
   const bool rebuild = IsLargeShare(count, n);
-  const RemovedBefore removedBefore(dropped);
   if (!rebuild) {
+    const RemovedBefore removedBefore(dropped);
     for (std::size_t i = 0; i < n; ++i)
       if (dropped[i]) index_.Remove(static_cast<std::uint32_t>(i), entries_[i].hash);
     index_.RenumberAll([&](std::uint32_t item) { return item - removedBefore(item); });
   }
-  RenumberParents([&](std::uint32_t parent) {
-    return parent >= n || dropped[parent] ? PhraseOrigin::kNoParent
-                                          : parent - removedBefore(parent);
-  });
   std::size_t out = 0;
   int newItemIndex = -1;
   for (std::size_t i = 0; i < n; ++i) {
@@ -241,14 +314,18 @@ void PhraseList::RemoveMarked(const std::vector<char>& dropped, std::size_t coun
       continue;
     }
     if (static_cast<int>(i) == itemIndex_) newItemIndex = static_cast<int>(out);
-    entries_.Mutable(out) = entries_[i];
-    selected_[out] = selected_[i];
+    if (out != i) {
+      const Entry kept = entries_[i];
+      entries_.Mutable(out) = kept;
+      selected_[out] = selected_[i];
+    }
     ++out;
   }
   entries_.truncate(out);
   selected_.resize(out);
   itemIndex_ = newItemIndex;
   if (rebuild) RebuildIndex();
+  if (removal) Remember(std::move(*removal));
   CompactTextIfWasteful();
   ++editCount_;
   Changed();
@@ -262,16 +339,23 @@ void PhraseList::RebuildIndex() {
 }
 
 // Copies the listed text into a fresh arena once more than half of the arena is text of
-// removed phrases, so deleting never keeps more than twice the listed text.
+// removed phrases, so deleting never keeps more than twice the listed text. Parents'
+// text is kept again as SetOrigin keeps it: a listed item's own text where one equals it.
 void PhraseList::CompactTextIfWasteful() {
   const std::size_t unused = arena_.UnusedBytes();
   if (unused < (1u << 20) || unused * 2 < arena_.UsedBytes()) return;
-  PhraseTextArena fresh;
+  const PhraseTextArena old = std::exchange(arena_, PhraseTextArena());
+  lastParentLength_ = kNoText;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     Entry& e = entries_.Mutable(i);
-    e.place = fresh.Add(Text(e));
+    e.place = arena_.Add(old.View(e.place, e.length));
   }
-  arena_ = std::move(fresh);
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (entries_[i].parentLength == kNoText) continue;
+    Entry e = entries_[i];
+    KeepParent(e, old.View(e.parent, e.parentLength));
+    entries_.Mutable(i) = e;
+  }
 }
 
 }  // namespace longtail

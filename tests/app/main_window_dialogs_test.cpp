@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "app/app_test_support.h"
+#include "app/gui/list_commands.h"
 #include "skin/controls/edit.h"
 #include "skin/controls/header_view.h"
 #include "skin/controls/skin_button.h"
@@ -30,7 +31,13 @@ TEST(MainWindowDialogs, ExportButtonWritesTheExportListThroughTheSkinnedSaveDial
   MainWindow& f = *w.window;
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  f.exports().Append("long tail");
+  // Copied from the result list, a phrase keeps its origin after that list is cleared.
+  f.results().Append("long");
+  f.results().Append("long tail");
+  f.results().SetOrigin(1, {SourceTag::Of("baidu"), 1, std::string_view("long")});
+  f.results().SetSelected(1, true);
+  CopySelectedPhrases(f.results(), f.exports());
+  f.results().Clear();
   f.exports().Append("keyword");
   auto& saveDialog = test::Child<lq::LqSkinSaveDialog>(f, "saveDialog");
   saveDialog.InitialDir = dir.path();
@@ -80,7 +87,7 @@ TEST(MainWindowDialogs, ExportButtonWritesTheExportListThroughTheSkinnedSaveDial
   QFile rows(dir.filePath(QStringLiteral("rows.csv")));
   ASSERT_TRUE(rows.open(QIODevice::ReadOnly));
   EXPECT_EQ(rows.readAll(),
-            QByteArray("phrase,source,parent,depth\r\nlong tail,,,0\r\nkeyword,,,0\r\n"));
+            QByteArray("phrase,source,parent,depth\r\nlong tail,baidu,long,1\r\nkeyword,,,0\r\n"));
 }
 
 TEST(MainWindowDialogs, BrowseButtonPutsTheChosenFolderIntoTheAutoSaveField) {

@@ -123,6 +123,7 @@ TEST(MainWindowKeys, DraggingSelectedResultsOntoTheExportListCopiesThem) {
   MainWindow& f = *w.window;
   ShowActive(f);
   Fill(f.results(), {"a", "b", "c", "d"});
+  f.results().SetOrigin(0, {SourceTag::Of("bing"), 2, std::string_view("x")});
   Fill(f.exports(), {"C"});
   QWidget* results = ViewOf(f, "resultList");
   QWidget* exports = ViewOf(f, "exportList");
@@ -145,6 +146,7 @@ TEST(MainWindowKeys, DraggingSelectedResultsOntoTheExportListCopiesThem) {
   QTest::mouseRelease(results, Qt::LeftButton, {}, QPoint(60, 12));
   EXPECT_EQ(Utf8Items(f.exports()), (std::vector<std::string>{"C", "a"}));
   EXPECT_EQ(f.results().Count(), 4) << "a drag copies";
+  EXPECT_EQ(f.exports().Origin(1).parent, "x") << "phrases dragged in keep their origins";
 
   // Text from elsewhere is taken too; the result list takes no drops.
   QMimeData text;

@@ -1,6 +1,7 @@
 #pragma once
 // Runs longtail-cli as a child process with stdout and stderr captured in files.
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>

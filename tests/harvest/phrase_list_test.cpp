@@ -48,28 +48,70 @@ TEST(PhraseList, IndexFollowsEveryChange) {
   EXPECT_THROW(list.Insert(1, "y"), std::out_of_range);
 }
 
-// Parents are item numbers: they follow their items through inserts and deletes, and a
-// deleted parent leaves its children without one.
-TEST(PhraseList, OriginsFollowTheirParents) {
+PhraseOrigin From(const char* source, int depth, const char* parent) {
+  return {SourceTag::Of(source), depth, std::string_view(parent)};
+}
+
+std::string Described(const PhraseOrigin& o) {
+  return std::string(o.source.Id()) + "," + std::string(o.parent.value_or("-")) + "," +
+         std::to_string(o.depth);
+}
+
+// Parents are named by text: an origin stays what it was through inserts, deletes (the
+// parent's too), bulk removals, the arena's re-packing and a later append into the space
+// a deleted last item held; a snapshot reads the origins of its moment.
+TEST(PhraseList, OriginsKeepTheirParentsThroughEveryEdit) {
   PhraseList list;
-  for (const char* p : {"a", "b", "c", "d", "e"}) list.Append(p);
-  auto childOf = [&](int item, int parent) { list.SetOrigin(item, {std::uint32_t(parent), 1, 3}); };
-  childOf(2, 1);        // c from b
-  childOf(3, 2);        // d from c
-  childOf(4, 0);        // e from a
-  list.Insert(0, "z");  // z a b c d e
-  EXPECT_EQ(list.Origin(3).parent, 2u);
-  list.Delete(2);  // z a c d e: c loses its parent b
-  EXPECT_EQ(list.Origin(2).parent, PhraseOrigin::kNoParent);
-  EXPECT_EQ(list.Origin(3).parent, 2u);
-  EXPECT_EQ(list.Origin(3).source, 3);
-  list.SetSelected(0, true);  // drop z and c in one pass: z a d e
+  for (const char* p : {"a", "b", "c", "d"}) list.Append(p);
+  list.SetOrigin(2, From("bing", 1, "b"));  // c from b: b's own text, not a copy
+  list.SetOrigin(3, From("soso", 2, "c"));
+  list.SetOrigin(1, From("soso", 1, "gone"));  // a parent that is not listed
+  const PhraseList::Snapshot before = list.Share();
+  list.Insert(0, "z");  // z a b c d
+  list.Delete(2);       // z a c d: b goes
+  EXPECT_EQ(Described(list.Origin(2)), "bing,b,1");
+  list.SetSelected(0, true);
   list.SetSelected(2, true);
-  list.DeleteSelected();
-  EXPECT_EQ(list.Item(2), "e");
-  EXPECT_EQ(list.Origin(2).parent, 0u);
-  EXPECT_EQ(list.Origin(1).parent, PhraseOrigin::kNoParent);
-  EXPECT_EQ(list.Origin(0).depth, 0);  // a seed
+  list.DeleteSelected();  // a d
+  EXPECT_EQ(Described(list.Origin(1)), "soso,c,2");
+  EXPECT_EQ(Described(list.Origin(0)), ",-,0");
+  EXPECT_EQ(Described(before.Origin(1)), "soso,gone,1");
+
+  // The last item is the parent of another: its text outlives it.
+  PhraseList tail;
+  tail.Append("child");
+  tail.Append("parent");
+  tail.SetOrigin(0, From("baidu", 1, "parent"));
+  tail.Delete(1);
+  tail.Append("xxxxxx");
+  EXPECT_EQ(Described(tail.Origin(0)), "baidu,parent,1");
+
+  // Removing most of a large list re-packs its text; parents, listed or not, stay.
+  PhraseList large;
+  for (int i = 0; i < 100'000; ++i) {
+    large.Append("长尾词" + Numbered(i));
+    if (i > 0) large.SetOrigin(i, From("baidu", 1, ("长尾词" + Numbered(i / 2)).c_str()));
+  }
+  large.RemoveIf([](const std::string& s) { return s.back() != '7'; });
+  ASSERT_EQ(large.Count(), 10'000);
+  EXPECT_EQ(large.View(1), "长尾词p17");
+  EXPECT_EQ(Described(large.Origin(1)), "baidu,长尾词p8,1");
+  EXPECT_EQ(Described(large.Origin(3)), "baidu,长尾词p18,1");
+}
+
+// A phrase copied into another list takes its origin along; the copy keeps it when the
+// list it came from is cleared.
+TEST(PhraseList, CopiesTakeTheirOriginsToAnotherList) {
+  PhraseList results, exports;
+  for (const char* p : {"seed", "x1", "x2", "x3"}) results.Append(p);
+  for (int i = 1; i <= 3; ++i) results.SetOrigin(i, From("baidu", 1, "seed"));
+  exports.Append("X2");
+  for (int i = 0; i < results.Count(); ++i) exports.AppendIfAbsent(results, i);
+  results.Clear();
+  ASSERT_EQ(exports.Items(), (std::vector<std::string>{"X2", "seed", "x1", "x3"}));
+  EXPECT_EQ(Described(exports.Origin(0)), ",-,0");  // held already: not credited
+  EXPECT_EQ(Described(exports.Origin(2)), "baidu,seed,1");
+  EXPECT_EQ(Described(exports.Share().Origin(3)), "baidu,seed,1");
 }
 
 TEST(PhraseList, DeleteSelectedMatchesDeletingOneByOne) {

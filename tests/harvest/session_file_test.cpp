@@ -24,11 +24,7 @@ HarvestSession Sample() {
   s.endpoints.sources = {"baidu", "soso"};
   s.endpoints.suggestHost = "127.0.0.1:9";
   s.endpoints.bases["baidu"] = "https://127.0.0.1:10";
-  PhraseOrigin child;
-  child.parent = 1;
-  child.depth = 1;
-  child.source = static_cast<std::uint8_t>(FindSource("baidu") - AllSources().data() + 1);
-  s.results = {{"qq", {}}, {"手机", {}}, {"手机 \"壳\",😀", child}};
+  s.results = {{"qq", {}}, {"手机", {}}, {"手机 \"壳\",😀", SourceTag::Of("baidu"), 1, 1}};
   s.chains = {{"baidu", 2}, {"soso", 3}};
   s.failed = {"qq a"};
   return s;
@@ -48,9 +44,15 @@ TEST(SessionFile, RoundTripsEverythingAndRestoresTheListWithOrigins) {
   PhraseList list;
   RestoreResults(read, list);
   ASSERT_EQ(list.Count(), 3);
-  EXPECT_EQ(list.Origin(2).parent, 1u);
-  EXPECT_EQ(list.Origin(2).source, Sample().results[2].origin.source);
-  EXPECT_EQ(list.Origin(0).parent, PhraseOrigin::kNoParent);
+  EXPECT_EQ(list.Origin(2).parent, "手机");
+  EXPECT_EQ(list.Origin(2).source.Id(), "baidu");
+  EXPECT_EQ(list.Origin(2).depth, 1);
+  EXPECT_FALSE(list.Origin(0).parent);
+  // Taken from the list again, the parent is named by its place as the file keeps it.
+  HarvestSession again;
+  TakeResults(again, list.Share());
+  EXPECT_EQ(again.results[2].parent, 1);
+  EXPECT_EQ(again.results[0].parent, -1);
 }
 
 TEST(SessionFile, DamagedOrNewerFilesAreRefusedWithAReasonAndLeaveTheSessionAlone) {

@@ -13,13 +13,13 @@ endif()
 # Folder prefix -> layer, most specific first.
 set(prefixes
   base/ text/ net/ harvest/store/ harvest/sources/ harvest/run/ harvest/files/ harvest/demo/
-  harvest/ skin/data/ skin/qt/ skin/controls/ skin/frame/ skin/dialogs/
+  harvest/intent/ harvest/ skin/data/ skin/qt/ skin/controls/ skin/frame/ skin/dialogs/
   skin/embedded/ app/gui/ app/cli/ assets/skin/
   tests/text/ tests/net/ tests/harvest/ tests/skin_data/ tests/skin_embedded/ tests/skin_qt/
   tests/controls/ tests/frame/ tests/frame_xvfb/ tests/dialogs/ tests/app/ tests/cli/)
 set(layers
   base text net harvest_store harvest_sources harvest_run harvest_files harvest_demo
-  harvest skin_data skin_qt skin_controls skin_frame skin_dialogs
+  harvest_intent harvest skin_data skin_qt skin_controls skin_frame skin_dialogs
   skin_embedded app_gui app_cli skin_tools
   text net harvest skin_data skin_embedded skin_qt
   skin_controls skin_frame skin_frame skin_dialogs app_gui app_cli)
@@ -31,13 +31,16 @@ set(allowed_base "")
 set(allowed_text base)
 set(allowed_net base text)
 # harvest/ is built of rooms: the phrase store below the sources' readers, the run above
-# both, the files above the run; the demo service knows the sources and the store.
+# both, the files above the run; the demo service knows the sources and the store. The
+# intent groups stand on their own, for the run and the files to use.
 set(allowed_harvest_store base text)
 set(allowed_harvest_sources base text net harvest_store)
-set(allowed_harvest_run ${allowed_harvest_sources} harvest_sources)
+set(allowed_harvest_intent base text)
+set(allowed_harvest_run ${allowed_harvest_sources} harvest_sources harvest_intent)
 set(allowed_harvest_files ${allowed_harvest_run} harvest_run)
 set(allowed_harvest_demo ${allowed_harvest_sources} harvest_sources)
-set(harvest_rooms harvest harvest_store harvest_sources harvest_run harvest_files harvest_demo)
+set(harvest_rooms harvest harvest_store harvest_sources harvest_run harvest_files harvest_demo
+    harvest_intent)
 set(allowed_harvest base text net ${harvest_rooms})
 set(allowed_skin_data base)
 # The embedded skin is data for skin/data's readers.

@@ -1,0 +1,8 @@
+#pragma once
+// libcurl's process-wide set-up, done once before the first handle is made.
+
+namespace longtail {
+
+void EnsureCurlInitialised();
+
+}  // namespace longtail
