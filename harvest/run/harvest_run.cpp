@@ -312,11 +312,21 @@ milliseconds HarvestRun::PacingInterval(const Chain& chain, const RequestPolicy&
   return milliseconds(draw(random_));
 }
 
+void HarvestRun::PassTooDeep(Chain& chain) {
+  const int maxDepth = host_.MaxDepth();
+  while (maxDepth > 0 && chain.pos < results_.Count() &&
+         results_.Origin(chain.pos).depth >= maxDepth)
+    ++chain.pos;
+}
+
 void HarvestRun::ScheduleNext(Chain& chain, milliseconds atLeast) {
   chain.state = ChainState::Idle;
   if (!running_ || !proceed_) return;
-  // Nothing to ask for now.
-  if (!chain.again && chain.expansions.empty() && chain.pos >= results_.Count()) return;
+  // Nothing to ask for now (the deepest phrases are not asked: no pacing wait for them).
+  if (!chain.again && chain.expansions.empty()) {
+    PassTooDeep(chain);
+    if (chain.pos >= results_.Count()) return;
+  }
   // The pacing delay is read now, as the request is about to be issued.
   milliseconds wait = atLeast;
   if (chain.lastStart) {
@@ -347,11 +357,7 @@ void HarvestRun::Issue(Chain& chain) {
       FinishIfNothingLeft();
       return;
     }
-    // Phrases at the greatest depth are listed only: the chain passes over them.
-    const int maxDepth = host_.MaxDepth();
-    while (maxDepth > 0 && chain.pos < results_.Count() &&
-           results_.Origin(chain.pos).depth >= maxDepth)
-      ++chain.pos;
+    PassTooDeep(chain);
     chain.resumeAt = chain.pos;
     if (chain.pos >= results_.Count()) {
       FinishIfNothingLeft();

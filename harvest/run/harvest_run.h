@@ -250,6 +250,8 @@ class HarvestRun {
   void QueueExpansions(Chain& chain);
   bool TakesPart(const Chain& chain) const;
   void ShowStatus(const std::string& text) { host_.ShowStatus(text); }
+  // Phrases at the greatest depth are listed only: the chain passes over them.
+  void PassTooDeep(Chain& chain);
   // Waits what pacing (and `atLeast`) asks, then issues the chain's next request.
   void ScheduleNext(Chain& chain, std::chrono::milliseconds atLeast = {});
   void Issue(Chain& chain);

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,9 +84,11 @@ class ChildProcess {
     auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {
       int status = 0;
-      pid_t r = ::waitpid(pid_, &status, WNOHANG);
+      rusage usage{};
+      pid_t r = ::wait4(pid_, &status, WNOHANG, &usage);
       if (r == pid_) {
         exited_ = true;
+        peakKb_ = usage.ru_maxrss;
         code_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         return code_;
       }
@@ -96,11 +99,14 @@ class ChildProcess {
   void Signal(int sig) { ::kill(pid_, sig); }
   std::string Out() const { return ReadFile(outPath_); }
   std::string Err() const { return ReadFile(errPath_); }
+  // The child's peak resident memory once it has exited, in KiB.
+  long PeakKb() const { return peakKb_; }
 
  private:
   pid_t pid_ = -1;
   bool exited_ = false;
   int code_ = -1;
+  long peakKb_ = 0;
   std::string outPath_, errPath_;
 };
 
