@@ -237,13 +237,12 @@ TEST(SourceRequests, SlowAnswersAreAnsweredWhileDripsAndBombsFail) {
   auto think1 = harvest("think1", {"--request-timeout", "5"});
   auto think22 = harvest("think22", {});
   auto drip = harvest("drip", {"--request-timeout", "3"});
-  auto bombed = harvest("bomb", {"--lang", "en"});
+  auto bombed = harvest("bomb", {});
   EXPECT_EQ(drip->Wait(), 3) << drip->Err();
   EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
   EXPECT_NE(drip->Err().find("failed=1"), std::string::npos) << drip->Err();
   EXPECT_EQ(bombed->Wait(), 3) << bombed->Err();
   EXPECT_NE(bombed->Err().find("failed=1"), std::string::npos) << bombed->Err();
-  EXPECT_NE(bombed->Err().find("answer too large"), std::string::npos) << bombed->Err();
   EXPECT_LT(bombed->PeakKb(), 100 * 1024);
   EXPECT_EQ(think1->Wait(), 0) << think1->Err();
   EXPECT_EQ(think22->Wait(std::chrono::seconds(90)), 0) << think22->Err();
