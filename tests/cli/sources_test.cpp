@@ -13,6 +13,7 @@
 #include "harvest/demo/phrase_graph.h"
 #include "harvest/run/admission.h"
 #include "harvest/sources/source_registry.h"
+#include "net/loopback_http_server.h"
 #include "support/temp_dir.h"
 #include "text/ascii_case.h"
 #include "text/cp936.h"
@@ -222,6 +223,70 @@ TEST_F(CliSources, AResumedSessionEqualsOneUninterruptedRun) {
   ChildProcess damaged(Harvest("soso", {"--resume", session}), "damaged");
   EXPECT_EQ(damaged.Wait(), 2);
   EXPECT_EQ(ReadFile(session), "{not json");
+}
+
+// A phrase made of the words verification pages use is an ordinary phrase: it is answered
+// and the run ends on its own.
+TEST_F(CliSources, APhraseOfCheckWordsIsAnsweredAndTheRunEnds) {
+  const std::string host = base_.substr(7);
+  ChildProcess p({"harvest", "--suggest-host", host, "--search-host", host, "--max-depth", "1",
+                  "--quiet", "captcha verify antispider"},
+                 "check_words");
+  ASSERT_EQ(p.Wait(), 0) << p.Err();
+  EXPECT_NE(p.Err().find("source soso: asked=1 answered=1 failed=0 blocked=0"), std::string::npos)
+      << p.Err();
+  EXPECT_NE(p.Err().find("source baidu-related: asked=1 answered=1 failed=0 blocked=0"),
+            std::string::npos)
+      << p.Err();
+}
+
+// The README's example of a source of one's own.
+constexpr const char* kUserSource = R"({
+  "id": "wikipedia",
+  "name": {"zh": "维基百科", "en": "Wikipedia"},
+  "group": "world",
+  "kind": "suggest",
+  "url": "https://en.wikipedia.org/w/api.php?action=opensearch&format=json&search={phrase}",
+  "read": "$[1][*]",
+  "pacing_ms": 1000
+}
+)";
+
+TEST_F(CliSources, AUsersOwnSourceIsListedCheckedAndAsked) {
+  std::filesystem::create_directories(dir_.path() / "longtail" / "sources.d");
+  const std::string own = dir_.file("longtail/sources.d/wikipedia.json");
+  testing::WriteText(own, kUserSource);
+  testing::WriteText(dir_.file("longtail/sources.d/broken.json"), "{\n  \"id\": \"x\",\n}\n");
+  const std::vector<std::string> env = {"XDG_CONFIG_HOME=" + dir_.path().string(), "LANG=C"};
+  ChildProcess list({"sources"}, "user_list", env);
+  ASSERT_EQ(list.Wait(), 0) << list.Err();
+  const std::vector<std::string> lines = Lines(list.Out(), "\n");
+  ASSERT_EQ(lines.size(), AllSources().size() + 1);
+  EXPECT_EQ(lines.back(),
+            "wikipedia\tsuggest\thttps://en.wikipedia.org/w/"
+            "api.php?action=opensearch&format=json&search=\tutf8\tworld\t维基百科");
+  EXPECT_NE(list.Err().find("broken.json:3: not valid JSON"), std::string::npos) << list.Err();
+
+  ChildProcess check({"sources", "--check", own}, "user_check", env);
+  EXPECT_EQ(check.Wait(), 0);
+  EXPECT_EQ(check.Out(), own + ": no mistakes (wikipedia)\n");
+  ChildProcess bad({"sources", "--check", dir_.file("longtail/sources.d/broken.json")},
+                   "user_check_bad", env);
+  EXPECT_EQ(bad.Wait(), 1);
+
+  LoopbackHttpServer wiki([](const HttpRequest& r) {
+    HttpResponse answer;
+    answer.headers.emplace_back("Content-Type", "application/json; charset=utf-8");
+    answer.body = r.target.find("search=%E6%89%8B%E6%9C%BA") != std::string::npos
+                      ? R"(["手机",["手机壳","手机支架"],["",""],["",""]])"
+                      : R"(["x",[]])";
+    return answer;
+  });
+  ChildProcess run({"harvest", "--sources", "wikipedia", "--host", "wikipedia=" + wiki.hostPort(),
+                    "--quiet", "手机"},
+                   "user_run", env);
+  ASSERT_EQ(run.Wait(), 0) << run.Err();
+  EXPECT_EQ(run.Out(), "手机\n手机壳\n手机支架\n");
 }
 
 }  // namespace
