@@ -22,6 +22,8 @@ std::string QueryAndList(std::string_view query, const std::vector<std::string>&
   return Dumped(json::array({std::string(query), phrases}), asciiOnly);
 }
 
+}  // namespace
+
 std::string HtmlEscaped(const std::string& text) {
   std::string out;
   for (char c : text) {
@@ -38,8 +40,6 @@ std::string HtmlEscaped(const std::string& text) {
   }
   return out;
 }
-
-}  // namespace
 
 std::string SourceAnswer(const Source& source, std::string_view query,
                          const std::vector<std::string>& phrases) {
