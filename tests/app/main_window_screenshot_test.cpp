@@ -1,5 +1,6 @@
 // What the user sees: the window at start-up, during a run, with the result list's popup
-// menu open, and while a blocking service makes the run pause. The images go to docs/ when LONGTAIL_DOCS_SCREENSHOTS is set.
+// menu open, and while a blocking service makes the run pause. The images go to docs/ when
+// LONGTAIL_DOCS_SCREENSHOTS is set.
 #include <gtest/gtest.h>
 
 #include <QApplication>
