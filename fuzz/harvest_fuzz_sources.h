@@ -26,7 +26,7 @@ inline const std::vector<Source>& FuzzSources() {
        "read": {"xpath": ["//div[@id='rs_new']//a[@title]/@title",
          {"xpath": "//div[@id='rs_new']//comment()", "json": "$.newList[*][*].word"},
          "//div[@id='rs']//th//a",
-         "//*[normalize-space(text()) = '相关搜索']/following::table[1]//a"]},
+         "//text()[normalize-space(.) = '相关搜索']/following::table[1]//a"]},
        "empty_ok": ["no-block"],
        "blocked": {"title": ["安全验证"], "element": ["//form[contains(@action, 'captcha')]"]}},
       {"id": "classic", "name": "C", "group": "cn", "kind": "suggest",

@@ -533,6 +533,8 @@ void HarvestRun::PhraseFinished(Chain& chain, bool complete) {
 void HarvestRun::WakeIdleChains() {
   for (auto& chain : chains_)
     if (chain->state == ChainState::Idle && TakesPart(*chain)) ScheduleNext(*chain);
+  // What they were woken for may all be listed only (at the greatest depth).
+  FinishIfNothingLeft();
 }
 
 void HarvestRun::FinishIfNothingLeft() {

@@ -273,6 +273,15 @@ TEST_F(CliSources, AUsersOwnSourceIsListedCheckedAndAsked) {
   ChildProcess bad({"sources", "--check", dir_.file("longtail/sources.d/broken.json")},
                    "user_check_bad", env);
   EXPECT_EQ(bad.Wait(), 1);
+  EXPECT_EQ(bad.Out().rfind(dir_.file("longtail/sources.d/broken.json") + ":3: ", 0), 0u)
+      << bad.Out();
+  // A definition file the command line names must be right: the run does not start.
+  ChildProcess refused(
+      {"harvest", "--sources-file", dir_.file("longtail/sources.d/broken.json"), "x"},
+      "user_refused", env);
+  EXPECT_EQ(refused.Wait(), 2);
+  EXPECT_NE(refused.Err().find("broken.json:3: not valid JSON"), std::string::npos)
+      << refused.Err();
 
   LoopbackHttpServer wiki([](const HttpRequest& r) {
     HttpResponse answer;

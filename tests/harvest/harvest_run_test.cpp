@@ -250,6 +250,20 @@ TEST_F(HarvestRunTest, MaxDepthListsTheDeepestPhrasesButAsksNothingAboutThem) {
   EXPECT_EQ(host_.LastStatus(), kFinished);
 }
 
+// The chain that is done first is woken by the other's answer for phrases it only lists:
+// the run still ends on its own.
+TEST_F(HarvestRunTest, AChainWokenForTheDeepestPhrasesOnlyLetsTheRunEnd) {
+  host_.maxDepth = 1;
+  host_.broad = true;
+  Seeds({"c"});
+  Query();
+  Answer(Last(kSuggest), Suggest({"c1"}));
+  Answer(Last(kRelated), RelatedPage({"c2"}));
+  EXPECT_EQ(List(), (Strings{"c", "c1", "c2"}));
+  EXPECT_EQ(issued_.size(), 2u);
+  EXPECT_FALSE(run_.Running());
+}
+
 TEST_F(HarvestRunTest, FailedRequestIsRetriedWithADoublingBackOffThenTheChainMovesOn) {
   host_.policy.backoff = 40ms;
   Seeds({"a", "b"});
