@@ -93,7 +93,10 @@ class RunPanel : public QObject, public HarvestHost {
   void syncQueryButton();
 
   HarvestEndpoints endpoints_;  // where the services are, for the run that is made
-  std::string suggestHost_;
+  std::string pacingHost_;      // decides the default pacing delay (this machine or not)
+  // How the requests introduce themselves (remembered settings; empty: the defaults).
+  std::string userAgent_;
+  std::string proxy_;
   std::unique_ptr<HarvestRun> run_;
   const PhraseList* exports_ = nullptr;
 

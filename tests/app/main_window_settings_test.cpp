@@ -88,6 +88,25 @@ TEST(MainWindowSettings, WhatOneWindowLeavesTheNextOpensWith) {
   EXPECT_EQ(Child<lq::LqSkinSpinEdit>(real, "pacingDelayEdit").Value(), 1000);
 }
 
+// The User-Agent and the proxy have no control: the settings file holds them, and the run
+// sends them.
+TEST(MainWindowSettings, TheFilesUserAgentAndProxyGoWithTheRequests) {
+  TempSettings s;
+  {
+    QSettings file(s.file(), QSettings::NativeFormat);
+    file.setValue(QStringLiteral("network/userAgent"), QStringLiteral("Harvester/3.0"));
+    file.setValue(QStringLiteral("network/proxy"), QStringLiteral("socks5h://127.0.0.1:9"));
+  }
+  DemoWindow w({}, s.file());
+  MainWindow& f = *w.window;
+  Child<lq::LqSkinBorderlessMemo>(f, "seedsMemo").SetText(QStringLiteral("手机"));
+  f.runPanel().startQuery();
+  f.runPanel().stopQuery();
+  EXPECT_EQ(f.runPanel().run().Endpoints().userAgent, "Harvester/3.0");
+  EXPECT_EQ(f.runPanel().run().Endpoints().proxies.at(""), "socks5h://127.0.0.1:9");
+  WaitFor([&] { return !f.runPanel().run().Running(); });
+}
+
 TEST(MainWindowSettings, AMaximizedWindowOpensMaximizedAndRestoresToItsNormalPlace) {
   TempSettings s;
   QRect normal;

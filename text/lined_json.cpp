@@ -1,4 +1,4 @@
-#include "harvest/intent/lined_json.h"
+#include "text/lined_json.h"
 
 #include <cstddef>
 #include <iterator>
