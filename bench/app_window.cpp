@@ -24,8 +24,8 @@
 #include "net/loopback_http_server.h"
 #include "skin/controls/check_radio_box.h"
 #include "skin/controls/edit.h"
-#include "skin/controls/list_box.h"
 #include "skin/controls/memo.h"
+#include "skin/controls/skin_list_box.h"
 #include "skin/controls/spin_edit.h"
 #include "skin/qt/fonts.h"
 
@@ -89,7 +89,8 @@ void BM_EventLoopTurnsDuringA100kRun(benchmark::State& state) {
     window.show();
     window.findChild<lq::LqSkinCheckRadioBox*>(QStringLiteral("broadRelevanceBox"))
         ->SetChecked(false);
-    window.findChild<lq::LqSkinMemo2*>(QStringLiteral("seedsMemo"))->SetText(QStringLiteral("k"));
+    window.findChild<lq::LqSkinBorderlessMemo*>(QStringLiteral("seedsMemo"))
+        ->SetText(QStringLiteral("k"));
     // The window's first paint is start-up, measured above; let it happen first.
     QElapsedTimer settle;
     settle.start();
@@ -155,7 +156,8 @@ void BM_ClickToPaintDuringRun(benchmark::State& state) {
     window.show();
     window.findChild<lq::LqSkinCheckRadioBox*>(QStringLiteral("broadRelevanceBox"))
         ->SetChecked(false);
-    window.findChild<lq::LqSkinMemo2*>(QStringLiteral("seedsMemo"))->SetText(QStringLiteral("k"));
+    window.findChild<lq::LqSkinBorderlessMemo*>(QStringLiteral("seedsMemo"))
+        ->SetText(QStringLiteral("k"));
     window.findChild<lq::LqSkinEdit*>(QStringLiteral("autoSaveFolderEdit"))->setText(dir.path());
     window.findChild<lq::LqSkinSpinEdit*>(QStringLiteral("autoSavePeriodEdit"))->SetValue(1);
     window.findChild<lq::LqSkinCheckRadioBox*>(QStringLiteral("autoSaveBox"))->SetChecked(true);

@@ -38,10 +38,10 @@ void BM_FrameUpdate1920x1080(benchmark::State& state) {
   SkinnedWindow w;
   w.form.resize(1920, 1080);
   for (auto _ : state) {
-    w.frame->UpdateFrame();
-    benchmark::DoNotOptimize(w.frame->WindowRegion().rects().data());
+    w.frame->Painter().UpdateFrame();
+    benchmark::DoNotOptimize(w.frame->Painter().WindowRegion().rects().data());
   }
-  state.counters["region_rects"] = double(w.frame->WindowRegion().rects().size());
+  state.counters["region_rects"] = double(w.frame->Painter().WindowRegion().rects().size());
 }
 BENCHMARK(BM_FrameUpdate1920x1080)->Unit(benchmark::kMillisecond);
 
@@ -51,7 +51,7 @@ void BM_FrameResize1920x1080(benchmark::State& state) {
   int i = 0;
   for (auto _ : state) {
     w.form.resize(1920 - (i & 1), 1080 - (i & 1));
-    w.frame->UpdateFrame();
+    w.frame->Painter().UpdateFrame();
     ++i;
   }
 }
@@ -60,11 +60,11 @@ BENCHMARK(BM_FrameResize1920x1080)->Unit(benchmark::kMillisecond);
 void BM_FramePaint1920x1080(benchmark::State& state) {
   SkinnedWindow w;
   w.form.resize(1920, 1080);
-  w.frame->UpdateFrame();
+  w.frame->Painter().UpdateFrame();
   QImage target(1920, 1080, QImage::Format_RGB32);
   for (auto _ : state) {
     QPainter p(&target);
-    w.frame->PaintFrame(p);
+    w.frame->Painter().PaintFrame(p);
   }
 }
 BENCHMARK(BM_FramePaint1920x1080)->Unit(benchmark::kMillisecond);

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "harvest/store/phrase_list.h"
-#include "skin/controls/list_box.h"
 #include "skin/controls/scroll_bar.h"
-#include "tests/controls/list_box_test_skin.h"
+#include "skin/controls/skin_list_box.h"
+#include "tests/controls/skin_list_box_test_skin.h"
 #include "text/ascii_case.h"
 
 namespace {

@@ -94,6 +94,8 @@ std::size_t Utf8SequenceLength(std::string_view s, bool allowFourBytes) {
   return 0;
 }
 
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -111,8 +113,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
 }
-
-}  // namespace
 
 std::string Utf8ToCp936(std::string_view utf8) {
   thread_local Converter converter("CP936", "UTF-8");

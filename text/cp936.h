@@ -35,6 +35,9 @@ std::string ValidUtf8(std::string_view bytes);
 // bytes: no overlong forms, no surrogate code points, no four-byte sequences.
 bool IsShortFormUtf8(std::string_view bytes);
 
+// Appends the UTF-8 bytes of the code point `cp` (at most U+10FFFF, not a surrogate).
+void AppendUtf8(std::string& out, char32_t cp);
+
 // True when the bytes are well-formed UTF-8 (sequences of one to four bytes, no overlong
 // forms, no surrogate code points, nothing above U+10FFFF).
 bool IsUtf8(std::string_view bytes);

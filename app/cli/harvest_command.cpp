@@ -15,6 +15,7 @@
 #include "app/cli/intent_option.h"
 #include "app/cli/progress_line.h"
 #include "app/cli/seeds_file.h"
+#include "app/cli/source_options.h"
 #include "app/cli/stop_signals.h"
 #include "app/cli/terminal_text.h"
 #include "harvest/files/session_file.h"
@@ -81,46 +82,18 @@ int Usage(const char* why) {
   return 2;
 }
 
-std::string SourceIds() {
-  std::string ids;
-  for (const Source& source : AllSources())
-    ids += (ids.empty() ? "" : ", ") + std::string(source.id);
-  return ids;
-}
-
-// --sources ID[,ID...]: every id must be known; 0 to go on, otherwise the exit code.
-int ReadSources(const std::string& list, HarvestEndpoints& endpoints) {
-  endpoints.sources.clear();
-  std::size_t start = 0;
-  while (start <= list.size()) {
-    const std::size_t comma = std::min(list.find(',', start), list.size());
-    const std::string id = list.substr(start, comma - start);
-    if (!FindSource(id))
-      return Usage(("unknown source '" + id + "'; the sources are " + SourceIds()).c_str());
-    endpoints.sources.push_back(id);
-    start = comma + 1;
-  }
-  return 0;
-}
-
-// --host ID=[http://|https://]HOST[:PORT]
-int ReadHost(const std::string& value, HarvestEndpoints& endpoints) {
-  const std::size_t eq = value.find('=');
-  const std::string id = value.substr(0, eq);
-  if (eq == std::string::npos || !FindSource(id))
-    return Usage("--host needs ID=[http://|https://]HOST[:PORT] with a source ID");
-  const std::string base = BaseAddress(value.substr(eq + 1));
-  if (base.empty()) return Usage(("--host " + id + " needs [http://|https://]HOST[:PORT]").c_str());
-  endpoints.bases[id] = base;
-  return 0;
-}
-
 // Returns 0 to go on, otherwise the exit code.
 int ParseArgs(const std::vector<std::string>& args, HarvestOptions& o) {
+  bool sourcesGiven = false, classicHosts = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     bool missing = false;
-    if (a == "--broad") {
+    std::string error;
+    const SourceOptionRead source = ReadSourceOption(args, i, o.endpoints, sourcesGiven, error);
+    if (source == SourceOptionRead::Bad) return Usage(error.c_str());
+    if (source == SourceOptionRead::Read) {
+      continue;
+    } else if (a == "--broad") {
       o.broad = true;
     } else if (a == "--no-broad") {
       o.broad = false;
@@ -134,15 +107,13 @@ int ParseArgs(const std::vector<std::string>& args, HarvestOptions& o) {
       if (*v != "en" && *v != "zh" && !missing) return Usage("--lang is en or zh");
       status::SetLanguage(*v == "en" ? status::Language::English : status::Language::Chinese);
     } else if (auto v = OptionValue(args, i, "--suggest-host", missing)) {
+      if (v->empty() && !missing) return Usage("a host must not be empty");
       o.endpoints.suggestHost = *v;
+      classicHosts = true;
     } else if (auto v = OptionValue(args, i, "--search-host", missing)) {
+      if (v->empty() && !missing) return Usage("a host must not be empty");
       o.endpoints.searchHost = *v;
-    } else if (auto v = OptionValue(args, i, "--sources", missing)) {
-      if (missing) return Usage("missing value for --sources");
-      if (int rc = ReadSources(*v, o.endpoints)) return rc;
-    } else if (auto v = OptionValue(args, i, "--host", missing)) {
-      if (missing) return Usage("missing value for --host");
-      if (int rc = ReadHost(*v, o.endpoints)) return rc;
+      classicHosts = true;
     } else if (auto v = OptionValue(args, i, "--expand", missing)) {
       if (missing) return Usage("missing value for --expand");
       if (*v != "az" && *v != "09") return Usage("--expand is az or 09");
@@ -205,8 +176,8 @@ int ParseArgs(const std::vector<std::string>& args, HarvestOptions& o) {
     }
     if (missing) return Usage(("missing value for " + a).c_str());
   }
-  if (o.endpoints.suggestHost.empty() || o.endpoints.searchHost.empty())
-    return Usage("a host must not be empty");
+  // The classic options alone ask the classic pair, as they always did.
+  if (classicHosts && !sourcesGiven && !o.resumed) o.endpoints.sources = kClassicSources;
   if (o.bom && (o.format != ResultFormat::Csv || o.output.empty()))
     return Usage("--bom goes with --output FILE --format csv");
   if (!o.seedsFile.empty()) {
@@ -229,8 +200,8 @@ bool PrintSummary(const HarvestRun& run, const PhraseList& results) {
   int asked = 0, answered = 0;
   for (const Source* source : run.ChainSources()) {
     const ChainCounts& c = run.Counts(source->id);
-    std::fprintf(stderr, "source %s: asked=%d answered=%d failed=%d blocked=%d\n", source->id,
-                 c.asked, c.answered, c.failed, c.blocked);
+    std::fprintf(stderr, "source %s: asked=%d answered=%d failed=%d blocked=%d\n",
+                 source->id.c_str(), c.asked, c.answered, c.failed, c.blocked);
     asked += c.asked;
     answered += c.answered;
   }
@@ -287,6 +258,7 @@ int RunHarvest(const std::vector<std::string>& args) {
   UseLocaleLanguage();
   // A write past a file size limit fails with a reason instead of ending the process.
   std::signal(SIGXFSZ, SIG_IGN);
+  if (int rc = InstallSourcesFor(args, "harvest")) return rc;
   HarvestOptions o;
   PhraseList results;
   SessionTail resumedTail;
@@ -372,7 +344,8 @@ int RunHarvest(const std::vector<std::string>& args) {
 LONGTAIL_CLI_COMMAND(
     harvest, "harvest",
     "harvest [--broad|--no-broad] [--must-contain] [--suggest-host H[:P]] "
-    "[--search-host H[:P]] [--sources ID[,ID...]] [--host ID=URL] [--expand az|09] "
+    "[--search-host H[:P]] [--sources ID[,ID...]] [--host ID=URL] [--sources-file FILE] "
+    "[--user-agent UA] [--proxy [ID=]URL] [--expand az|09] "
     "[--exclude WORD] [--max-depth N] [--session FILE] [--resume FILE] [--seeds FILE] "
     "[--seeds-encoding utf8|cp936] "
     "[--output FILE] [--format F] [--bom] [--intent GROUPS] [--intent-file F] "
@@ -380,63 +353,60 @@ LONGTAIL_CLI_COMMAND(
     "[--retries N] [--backoff-ms B] [--request-timeout S] [--lang en|zh] [--quiet] [SEED...]",
     longtail::cli::RunHarvest,
     "Asks the sources about the seeds and every phrase their answers name, and\n"
-    "lists what they find.\n\n"
-    "  --sources ID[,ID...]     the sources to ask, one chain each (default\n"
-    "                           soso,baidu-related; longtail-cli sources lists them)\n"
-    "  --host ID=[http://|https://]HOST[:PORT]\n"
-    "                           ask source ID there (no scheme: plain http)\n"
-    "  --broad, --no-broad      also ask the related-search sources (default: --broad)\n"
-    "  --expand az|09           also ask each seed followed by a space and each letter\n"
-    "                           a-z (or digit 0-9); those queries are asked, not listed\n"
-    "  --must-contain           keep only phrases holding a seed\n"
-    "  --exclude WORD           drop candidates holding WORD (ASCII case ignored;\n"
-    "                           repeatable)\n"
-    "  --max-depth N            list phrases found at depth N but ask nothing about\n"
-    "                           them (seeds are depth 0)\n"
-    "  --suggest-host H[:P]     host of the soso source\n"
-    "  --search-host H[:P]      host of the baidu-related source\n"
-    "  --session FILE           keep a resumable session in FILE (written at the start,\n"
-    "                           then what is new every few seconds, and at the end; a\n"
-    "                           file that is not a session is refused, exit 2; a write\n"
-    "                           that fails is told at once and the run goes on)\n"
-    "  --resume FILE            continue the session in FILE with its seeds and\n"
-    "                           options, asking only what it has not asked; the\n"
-    "                           session is kept there unless --session says otherwise\n"
-    "  --seeds FILE             more seeds, one a line (LF, CR LF or CR)\n"
-    "  --seeds-encoding E       utf8 (default) or cp936\n"
-    "  --output FILE            write the list there, replacing the file only once\n"
-    "                           the list is complete (its folder is checked before\n"
-    "                           the run starts); without it the phrases go to\n"
-    "                           stdout in UTF-8, one a line\n"
-    "  --format F               the --output file's format: txt (default: code page\n"
-    "                           936, CR LF), utf8 (LF), utf8-bom (BOM, CR LF), csv\n"
-    "                           (phrase,source,parent,depth,intent), jsonl, or xlsx\n"
-    "                           (the columns of csv; past 1,048,575 rows on more\n"
-    "                           sheets); intent lists the phrase's groups, e.g.\n"
-    "                           buying,question, or other\n"
-    "  --bom                    start the csv file with a UTF-8 byte-order mark\n"
-    "  --intent GROUPS          write only the phrases in one of these intent groups\n"
-    "                           (question, buying, comparison, local, other; comma-\n"
-    "                           separated); the run still asks about every phrase it\n"
-    "                           finds, and a session keeps them all\n"
-    "  --intent-file F          word lists applied after the built-in ones and\n"
-    "                           ~/.config/longtail/intent.json (see classify --help)\n"
-    "  --max-phrases N          press Stop once N phrases are listed\n"
-    "  --max-seconds S          press Stop after S seconds\n"
-    "  --delay-ms N             least time between two requests to one source,\n"
-    "                           each wait drawn from N to 1.5 N (default 1000,\n"
-    "                           none for a service on this machine)\n"
-    "  --retries N              ask a failed request again N times (default 2)\n"
-    "  --backoff-ms B           wait before the first retry, doubling (default 1000);\n"
-    "                           a service's Retry-After is waited out up to 300 s\n"
-    "  --request-timeout S      end any single request after S seconds (default 60)\n"
-    "  --lang en|zh             the status texts' language (default: LANG's, and\n"
-    "                           Chinese when LANG names none)\n"
-    "  --quiet                  no status texts and no progress line on stderr\n\n"
-    "On a terminal, stderr keeps one live line below the status texts: the phrases\n"
-    "listed, how many a second, and each source's state (asking, waiting, paused, ...).\n"
-    "SIGINT, SIGTERM and SIGHUP press Stop; a second one cancels the requests in\n"
-    "flight, writes what was found and exits 130. At the end stderr carries one line\n"
-    "per source (asked, answered, failed, blocked) and the number of phrases.\n"
-    "Exit codes: 0 done, 1 I/O error, 2 usage error, 3 no request was answered,\n"
-    "130 interrupted.\n");
+    "lists what they find.\n\n" +
+        std::string(longtail::cli::kSourceOptionsHelp) +
+        "  --broad, --no-broad      also ask the related-search sources (default: --broad)\n"
+        "  --expand az|09           also ask each seed followed by a space and each letter\n"
+        "                           a-z (or digit 0-9); those queries are asked, not listed\n"
+        "  --must-contain           keep only phrases holding a seed\n"
+        "  --exclude WORD           drop candidates holding WORD (ASCII case ignored;\n"
+        "                           repeatable)\n"
+        "  --max-depth N            list phrases found at depth N but ask nothing about\n"
+        "                           them (seeds are depth 0)\n"
+        "  --suggest-host H[:P]     host of the soso source\n"
+        "  --search-host H[:P]      host of the baidu-related source\n"
+        "  --session FILE           keep a resumable session in FILE (written at the start,\n"
+        "                           then what is new every few seconds, and at the end; a\n"
+        "                           file that is not a session is refused, exit 2; a write\n"
+        "                           that fails is told at once and the run goes on)\n"
+        "  --resume FILE            continue the session in FILE with its seeds and\n"
+        "                           options, asking only what it has not asked; the\n"
+        "                           session is kept there unless --session says otherwise\n"
+        "  --seeds FILE             more seeds, one a line (LF, CR LF or CR)\n"
+        "  --seeds-encoding E       utf8 (default) or cp936\n"
+        "  --output FILE            write the list there, replacing the file only once\n"
+        "                           the list is complete (its folder is checked before\n"
+        "                           the run starts); without it the phrases go to\n"
+        "                           stdout in UTF-8, one a line\n"
+        "  --format F               the --output file's format: txt (default: code page\n"
+        "                           936, CR LF), utf8 (LF), utf8-bom (BOM, CR LF), csv\n"
+        "                           (phrase,source,parent,depth,intent), jsonl, or xlsx\n"
+        "                           (the columns of csv; past 1,048,575 rows on more\n"
+        "                           sheets); intent lists the phrase's groups, e.g.\n"
+        "                           buying,question, or other\n"
+        "  --bom                    start the csv file with a UTF-8 byte-order mark\n"
+        "  --intent GROUPS          write only the phrases in one of these intent groups\n"
+        "                           (question, buying, comparison, local, other; comma-\n"
+        "                           separated); the run still asks about every phrase it\n"
+        "                           finds, and a session keeps them all\n"
+        "  --intent-file F          word lists applied after the built-in ones and\n"
+        "                           ~/.config/longtail/intent.json (see classify --help)\n"
+        "  --max-phrases N          press Stop once N phrases are listed\n"
+        "  --max-seconds S          press Stop after S seconds\n"
+        "  --delay-ms N             least time between two requests to one source,\n"
+        "                           each wait drawn from N to 1.5 N (default 1000,\n"
+        "                           none for a service on this machine)\n"
+        "  --retries N              ask a failed request again N times (default 2)\n"
+        "  --backoff-ms B           wait before the first retry, doubling (default 1000);\n"
+        "                           a service's Retry-After is waited out up to 300 s\n"
+        "  --request-timeout S      end any single request after S seconds (default 60)\n"
+        "  --lang en|zh             the status texts' language (default: LANG's, and\n"
+        "                           Chinese when LANG names none)\n"
+        "  --quiet                  no status texts and no progress line on stderr\n\n"
+        "On a terminal, stderr keeps one live line below the status texts: the phrases\n"
+        "listed, how many a second, and each source's state (asking, waiting, paused, ...).\n"
+        "SIGINT, SIGTERM and SIGHUP press Stop; a second one cancels the requests in\n"
+        "flight, writes what was found and exits 130. At the end stderr carries one line\n"
+        "per source (asked, answered, failed, blocked) and the number of phrases.\n"
+        "Exit codes: 0 done, 1 I/O error, 2 usage error, 3 no request was answered,\n"
+        "130 interrupted.\n");

@@ -10,6 +10,7 @@
 
 #include "app/cli/cli_args.h"
 #include "app/cli/command_registry.h"
+#include "app/cli/source_options.h"
 #include "harvest/demo/demo_options.h"
 #include "harvest/demo/demo_service.h"
 #include "harvest/run/harvest_run.h"
@@ -39,6 +40,8 @@ int RunServeDemo(const std::vector<std::string>& args) {
     if (auto v = OptionValue(args, i, "--host", missing)) {
       if (missing) return BadValue(option + " needs an address");
       host = *v;
+    } else if (auto v = OptionValue(args, i, "--sources-file", missing)) {
+      // Read below, with the user's own sources: the demo answers them too.
     } else if (auto v = OptionValue(args, i, "--port", missing)) {
       auto n = ParseNumber(*v, 0, 65535);
       if (!n) return BadValue(option + " needs a port number (0 picks a free one)");
@@ -55,6 +58,7 @@ int RunServeDemo(const std::vector<std::string>& args) {
       }
     }
   }
+  if (int rc = InstallSourcesFor(args, "serve-demo")) return rc;
   std::signal(SIGINT, OnQuitSignal);
   std::signal(SIGTERM, OnQuitSignal);
   demo::DemoService service(options, host, static_cast<int>(port));
@@ -77,10 +81,12 @@ int RunServeDemo(const std::vector<std::string>& args) {
 LONGTAIL_CLI_COMMAND(
     serve_demo, "serve-demo",
     "serve-demo [--host 127.0.0.1] [--port P] [--phrases N] [--delay-ms MS] [--fail-every N] "
-    "[--empty-every N] [--cut-every N] [--drip-ms MS] [--block-after N] [--block-seconds S]",
+    "[--empty-every N] [--cut-every N] [--drip-ms MS] [--block-after N] [--block-seconds S] "
+    "[--sources-file FILE]",
     longtail::cli::RunServeDemo,
-    "Serves the demo suggestion endpoint and results page from a built-in phrase graph,\n"
-    "misbehaving as real services do when asked to.\n\n"
+    "Serves every source's path (the user's own sources and --sources-file too) in\n"
+    "that source's format from a built-in phrase graph, misbehaving as real services\n"
+    "do when asked to.\n\n"
     "  --host A, --port P    where to listen (default 127.0.0.1:8600; port 0 picks one)\n" +
         longtail::demo::DemoOptionsHelp() +
         "\nThe window's demo mode (longtail --demo) takes the same options from the\n"

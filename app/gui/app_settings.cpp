@@ -93,7 +93,9 @@ QString AppSettings::Usage() {
       "usage: longtail [--demo] [--suggest-host H[:P]] [--search-host H[:P]]\n"
       "                [--google-host H] [--ad-url URL] [--lang en|zh]\n"
       "       longtail --help | --version\n"
-      "  --demo  start the built-in demo services on loopback and use them for both hosts\n"
+      "  --demo  start the built-in demo services on loopback and ask every source there\n"
+      "  --suggest-host, --search-host  the classic pair's hosts; either makes the classic\n"
+      "          pair (soso, baidu-related) the first start's sources\n"
       "  --lang  the window's language (default: Chinese unless the user's UI language is\n"
       "          another, then English)\n"
       "Environment: SUGGEST_HOST, SEARCH_HOST, GOOGLE_HOST, AD_URL (options win).\n");

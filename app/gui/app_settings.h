@@ -9,8 +9,8 @@
 namespace longtail {
 
 struct AppSettings {
-  QString suggestHost = QStringLiteral("www.soso.com");
-  QString searchHost = QStringLiteral("www.baidu.com");
+  QString suggestHost;  // the classic pair's hosts; empty: the sources' own
+  QString searchHost;
   QString googleHost = QStringLiteral("www.google.com");
   QString adUrl;  // empty: no advertisement page
   bool demo = false;

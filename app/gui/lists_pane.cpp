@@ -13,10 +13,11 @@
 #include "app/gui/skinned_controls.h"
 #include "app/gui/window_messages.h"
 #include "app/gui/window_settings.h"
+#include "harvest/sources/source_registry.h"
 #include "skin/controls/align_layout.h"
-#include "skin/controls/list_box.h"
 #include "skin/controls/skin_button.h"
 #include "skin/controls/skin_labels.h"
+#include "skin/controls/skin_list_box.h"
 #include "skin/controls/skin_panel.h"
 #include "skin/controls/splitter.h"
 #include "skin/frame/menu_item.h"
@@ -30,11 +31,21 @@ QKeySequence ExportKeys() {
   return QKeySequence(QKeySequence::Save);
 }
 
+// Where the Baidu search command sends the phrase: the classic host, else the results page
+// source's own.
+std::string BaiduSearchHost(const MainWindowSettings& settings) {
+  if (!settings.searchHost.empty()) return settings.searchHost;
+  const std::string base = ClassicRelatedSource().DefaultBase();
+  return base.substr(base.find("://") + 3);
+}
+
 }  // namespace
 
 ListsPane::ListsPane(QWidget* window, QWidget* client, lq::LqSkinData* skin,
                      const MainWindowSettings& settings, WindowMessages& messages)
-    : messages_(messages), searchHost_(settings.searchHost), googleHost_(settings.googleHost) {
+    : messages_(messages),
+      searchHost_(BaiduSearchHost(settings)),
+      googleHost_(settings.googleHost) {
   buildCommandBar(client, skin);
   buildLists(client, skin);
   buildMenus(window, skin);
@@ -169,7 +180,7 @@ void ListsPane::buildKeys(QWidget* window) {
 
   dragRunner_ = [](QDrag& drag) { drag.exec(Qt::CopyAction); };
   resultList_->ListBox()->SetSelectionDraggable(true);
-  connect(resultList_->ListBox(), &lq::LqListBox::dragStarted, this,
+  connect(resultList_->ListBox(), &lq::LqPhraseListView::dragStarted, this,
           Guarded(this, &ListsPane::dragSelectedResults));
   new PhraseDropTarget(
       exportList_->ListBox(),

@@ -18,6 +18,7 @@
 #include "app/version.h"
 #include "harvest/demo/demo_options.h"
 #include "harvest/demo/demo_service.h"
+#include "harvest/sources/source_registry.h"
 #include "skin/frame/lacquer_form.h"
 #include "skin/qt/fonts.h"
 
@@ -109,6 +110,17 @@ int main(int argc, char** argv) {
   // Qt has taken its own options by now; anything it left is refused here.
   if (!settings.Parse(QApplication::arguments().mid(1), &error, &help)) return UsageError(error);
 
+  // The built-in sources and the user's own (sources.d); a faulty definition is left out
+  // and said so once the window is up.
+  longtail::SourceRegistry sources = longtail::SourceRegistry::Builtin();
+  sources.AddFolder(longtail::UserSourcesFolder());
+  QStringList sourceProblems;
+  for (const longtail::DefinitionProblem& problem : sources.Problems()) {
+    std::fprintf(stderr, "longtail: %s (left out)\n", problem.Text().c_str());
+    sourceProblems << QString::fromStdString(problem.Text());
+  }
+  longtail::InstallSources(std::move(sources));
+
   std::unique_ptr<longtail::demo::DemoService> demo;
   if (settings.demo) {
     // The demo can be told to misbehave, e.g. LONGTAIL_DEMO_OPTIONS="--block-after 40".
@@ -127,7 +139,6 @@ int main(int argc, char** argv) {
                    demo->error().c_str());
       return 1;
     }
-    settings.suggestHost = settings.searchHost = QString::fromStdString(demo->hostPort());
     std::fprintf(stderr, "longtail: demo services on http://%s\n", demo->hostPort().c_str());
   }
 
@@ -145,5 +156,12 @@ int main(int argc, char** argv) {
   StartupProbe probe(clock);
   if (!qEnvironmentVariableIsEmpty("LONGTAIL_STARTUP_PROBE")) window.installEventFilter(&probe);
   window.show();
+  if (!sourceProblems.isEmpty())
+    QTimer::singleShot(0, &window, [&window, sourceProblems] {
+      longtail::ShowApplicationError(
+          QCoreApplication::translate("main", "来源定义有误，已略过：\n%1")
+              .arg(sourceProblems.join(QLatin1Char('\n'))),
+          &window);
+    });
   return app.exec();
 }

@@ -23,6 +23,10 @@ inline constexpr Preference<QString> kSources{"options/sources"};  // ids separa
 inline constexpr Preference<bool> kExpandAz{"options/expandAz"};
 inline constexpr Preference<QString> kExcludeWords{"options/excludeWords"};
 inline constexpr Preference<int> kMaxDepth{"options/maxDepth"};
+// How the requests introduce themselves; no control shows them, the file holds them
+// (empty: the built-in browser identity, and the proxy of the environment).
+inline constexpr Preference<QString> kUserAgent{"network/userAgent"};
+inline constexpr Preference<QString> kProxy{"network/proxy"};
 
 // Auto-save and export.
 inline constexpr Preference<QString> kAutoSaveFolder{"autoSave/folder"};

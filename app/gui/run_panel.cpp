@@ -58,7 +58,7 @@ void UseOwnFont(lq::LqSkinXFormButton* button) {
 
 RunPanel::RunPanel(QWidget* window, QWidget* client, lq::LqSkinData* skin,
                    const MainWindowSettings& settings)
-    : suggestHost_(settings.suggestHost) {
+    : pacingHost_(settings.PacingHost()) {
   endpoints_.suggestHost = settings.suggestHost;
   endpoints_.searchHost = settings.searchHost;
   if (!settings.demoHost.empty())
@@ -72,6 +72,9 @@ RunPanel::RunPanel(QWidget* window, QWidget* client, lq::LqSkinData* skin,
   buildSeeds(topPanel, skin);
   buildOptions(topPanel, client, skin);
   buildKeys(window);
+  // The classic hosts given: the classic pair is the first start's choice, as before.
+  if (!settings.suggestHost.empty() || !settings.searchHost.empty())
+    sourcePicker_->Choose(kClassicSources);
 }
 
 RunPanel::~RunPanel() = default;
@@ -108,7 +111,7 @@ void RunPanel::buildSeeds(QWidget* topPanel, lq::LqSkinData* data) {
   scrollBar->SetSize(19, 154);
   scrollBar->setEnabled(false);
   lq::SetAlign(scrollBar, lq::DockAlign::Right);
-  seedsMemo_ = Skinned(new lq::LqSkinMemo2(seedsPanel), data, "memo", "seedsMemo");
+  seedsMemo_ = Skinned(new lq::LqSkinBorderlessMemo(seedsPanel), data, "memo", "seedsMemo");
   lq::LqFont memoFont;
   memoFont.name = QStringLiteral("Arial");
   memoFont.height = 14;
@@ -156,7 +159,7 @@ void RunPanel::buildOptions(QWidget* topPanel, QWidget* client, lq::LqSkinData* 
   pacingDelayEdit_->SetMinValue(0);
   pacingDelayEdit_->SetMaxValue(60000);
   pacingDelayEdit_->SetIncrement(100);
-  pacingDelayEdit_->SetValue(static_cast<double>(DefaultPacingDelay(suggestHost_).count()));
+  pacingDelayEdit_->SetValue(static_cast<double>(DefaultPacingDelay(pacingHost_).count()));
   pacingDelayEdit_->SetBounds(QRect(610, 58, 64, 21));
   Label(topPanel, data, "pacingUnitLabel", tr("毫秒"))->move(680, 62);
   auto* filterButton = Button(topPanel, data, "filterButton",
@@ -203,7 +206,7 @@ void RunPanel::bindSettings(SettingsStore& s) {
       [this](const QString& text) { seedsMemo_->SetText(text); });
   BindCheckBox(s, prefs::kBroadRelevance, broadRelevanceBox_);
   BindCheckBox(s, prefs::kMustContain, mustContainBox_);
-  const bool local = DefaultPacingDelay(suggestHost_).count() == 0;
+  const bool local = DefaultPacingDelay(pacingHost_).count() == 0;
   BindSpinEdit(s, local ? prefs::kLocalPacingDelayMs : prefs::kPacingDelayMs, pacingDelayEdit_);
   s.Bind<QString>(
       prefs::kSources,
@@ -218,6 +221,12 @@ void RunPanel::bindSettings(SettingsStore& s) {
           ids.push_back(id.toStdString());
         sourcePicker_->Choose(ids);
       });
+  s.Bind<QString>(
+      prefs::kUserAgent, [this] { return QString::fromStdString(userAgent_); },
+      [this](const QString& agent) { userAgent_ = agent.simplified().toStdString(); });
+  s.Bind<QString>(
+      prefs::kProxy, [this] { return QString::fromStdString(proxy_); },
+      [this](const QString& proxy) { proxy_ = proxy.trimmed().toStdString(); });
   BindCheckBox(s, prefs::kExpandAz, expandBox_);
   BindEdit(s, prefs::kExcludeWords, excludeEdit_);
   BindSpinEdit(s, prefs::kMaxDepth, maxDepthEdit_);
@@ -231,6 +240,9 @@ void RunPanel::startQuery() {
   if (!wasRunning) {
     HarvestEndpoints endpoints = run_->Endpoints();
     endpoints.sources = sourcePicker_->Chosen();
+    endpoints.userAgent = userAgent_;
+    endpoints.proxies.clear();
+    if (!proxy_.empty()) endpoints.proxies[""] = proxy_;
     run_->SetEndpoints(std::move(endpoints));
     run_->SetExpansion(expansion);
   }

@@ -22,7 +22,7 @@ class QWidget;
 
 namespace lq {
 class LqSkinData;
-class LqSkinMemo2;
+class LqSkinBorderlessMemo;
 class LqSkinStatusPanel;
 }  // namespace lq
 
@@ -93,11 +93,14 @@ class RunPanel : public QObject, public HarvestHost {
   void syncQueryButton();
 
   HarvestEndpoints endpoints_;  // where the services are, for the run that is made
-  std::string suggestHost_;
+  std::string pacingHost_;      // decides the default pacing delay (this machine or not)
+  // How the requests introduce themselves (remembered settings; empty: the defaults).
+  std::string userAgent_;
+  std::string proxy_;
   std::unique_ptr<HarvestRun> run_;
   const PhraseList* exports_ = nullptr;
 
-  lq::LqSkinMemo2* seedsMemo_ = nullptr;
+  lq::LqSkinBorderlessMemo* seedsMemo_ = nullptr;
   lq::LqSkinEdit* excludeEdit_ = nullptr;       // words separated by spaces or commas
   lq::LqSkinSpinEdit* maxDepthEdit_ = nullptr;  // 0: no limit
   lq::LqSkinXFormButton* queryButton_ = nullptr;

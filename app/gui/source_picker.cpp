@@ -4,8 +4,9 @@
 #include <algorithm>
 
 #include "app/gui/skinned_controls.h"
+#include "app/gui/ui_language.h"
 #include "harvest/run/harvest_run.h"
-#include "harvest/sources/source.h"
+#include "harvest/sources/source_registry.h"
 #include "skin/controls/skin_button.h"
 #include "skin/frame/popup_menu.h"
 
@@ -18,15 +19,17 @@ SourcePicker::SourcePicker(QWidget* parent, lq::LqSkinData* data, const QRect& b
   button_->SetCaption(QCoreApplication::translate("longtail::SourcePicker", "来源"));
   button_->SetBounds(buttonBounds);
   menu_->setObjectName(QStringLiteral("sourcesMenu"));
-  HarvestEndpoints defaults;
+  const bool english = CurrentUiLanguage() == UiLanguage::English;
   for (const Source& source : AllSources()) {
-    QString caption = QString::fromUtf8(source.displayName);
+    QString caption = QString::fromStdString(source.Name(english));
     if (source.kind == RequestKind::Related)
       caption += QCoreApplication::translate("longtail::SourcePicker", "（广泛相关时）");
+    if (source.closed)
+      caption += QCoreApplication::translate("longtail::SourcePicker", "（已关闭）");
     lq::MenuItem* item = menu_->Items.Add(caption);
-    item->Name = QString::fromLatin1(source.id);
-    item->Checked = std::find(defaults.sources.begin(), defaults.sources.end(), source.id) !=
-                    defaults.sources.end();
+    item->Name = QString::fromStdString(source.id);
+    item->Checked = std::find(kDefaultSources.begin(), kDefaultSources.end(), source.id) !=
+                    kDefaultSources.end();
     item->SetClickHandler([this, item] {
       // The last checked source stays: a run asks at least one.
       if (item->Checked && Chosen().size() == 1) return;

@@ -1,7 +1,8 @@
 #pragma once
 // The window's choice of sources: a "来源" button that opens a skinned popup menu with a
-// check item per source (the classic pair checked at first). The choice lasts for the
-// session and is read at every Query; at least one source stays checked.
+// check item per source of the registry (百度联想 and 百度 checked at first; a closed
+// service says so). The choice lasts for the session and is read at every Query; at least
+// one source stays checked.
 
 #include <QObject>
 #include <QRect>

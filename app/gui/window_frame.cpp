@@ -18,7 +18,7 @@ WindowFrame::WindowFrame(QWidget& window) : window_(window) {
   form_ = new lq::LqLacquerForm(&window);
   form_->setObjectName(QStringLiteral("frame"));
   form_->SetBorderIcons(lq::biMinimize | lq::biMaximize);
-  form_->PositionInMonitor = lq::LqPositionInMonitor::lqpScreenCenter;
+  form_->Options().PositionInMonitor = lq::LqPositionInMonitor::lqpScreenCenter;
   data_.Owner = form_;
   data_.SkinIndex = 0;
   data_.EnableSkinEffects = true;
@@ -40,8 +40,8 @@ WindowFrame::WindowFrame(QWidget& window) : window_(window) {
 WindowFrame::~WindowFrame() = default;
 
 void WindowFrame::SetClientSize(int width, int height) {
-  form_->ClientWidth = width;
-  form_->ClientHeight = height;
+  form_->Options().ClientWidth = width;
+  form_->Options().ClientHeight = height;
   form_->SetClientSize(width, height);
 }
 
@@ -49,7 +49,7 @@ void WindowFrame::RestorePlace(const SettingsStore& store) {
   const std::optional<WindowPlacement> placement = LoadPlacement(store);
   if (!placement) return;
   if (const std::optional<QRect> bounds = PlaceOnScreens(*placement, CurrentScreens())) {
-    form_->PositionInMonitor = lq::LqPositionInMonitor::lqpDefault;
+    form_->Options().PositionInMonitor = lq::LqPositionInMonitor::lqpDefault;
     window_.setGeometry(*bounds);
     if (placement->maximized) form_->SetFrameState(lq::FrameState::Maximized);
   }

@@ -8,8 +8,10 @@
 namespace longtail {
 
 struct MainWindowSettings {
-  std::string suggestHost = "www.soso.com";
-  std::string searchHost = "www.baidu.com";
+  // The classic pair's hosts; either set makes the classic pair the first start's choice.
+  // Empty: the sources' own hosts.
+  std::string suggestHost;
+  std::string searchHost;
   std::string googleHost = "www.google.com";
   std::string adUrl;     // empty: the pane stays empty
   std::string demoHost;  // not empty: every source is asked there (the demo mode)
@@ -19,6 +21,11 @@ struct MainWindowSettings {
   // Where a run's resumable session is kept while auto-save is off (it sits beside the
   // auto-save file while auto-save is on); empty: no session is kept or offered at start.
   QString sessionDir;
+
+  // The host whose place (this machine or not) decides the default pacing delay.
+  std::string PacingHost() const {
+    return !demoHost.empty() ? demoHost : !suggestHost.empty() ? suggestHost : searchHost;
+  }
 };
 
 }  // namespace longtail

@@ -3,12 +3,18 @@
 #include <cstdio>
 
 #include "harvest/demo/source_answers.h"
-#include "harvest/sources/answer_parsing.h"
-#include "harvest/sources/source.h"
+#include "harvest/sources/source_registry.h"
 #include "text/cp936.h"
 
 namespace longtail::demo {
 namespace {
+
+// The pieces of the classic results page's related-searches block.
+constexpr std::string_view kAreaStart = "<div style=\"background-color:#eff2fa";
+constexpr std::string_view kHeading = "相关搜索";
+constexpr std::string_view kBlockEnd = "</td></tr></table></td></tr><tr><td>";
+constexpr std::string_view kTableStart =
+    "<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr><td nowrap class=\"f14\">";
 
 std::string EscapeUnits(const std::string& utf8) {
   std::string out;
@@ -42,23 +48,6 @@ std::string EscapeUnits(const std::string& utf8) {
   return out;
 }
 
-std::string HtmlEscape(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (c == '<')
-      out += "&lt;";
-    else if (c == '>')
-      out += "&gt;";
-    else if (c == '&')
-      out += "&amp;";
-    else if (c == '"')
-      out += "&quot;";
-    else
-      out += c;
-  }
-  return out;
-}
-
 }  // namespace
 
 std::string SuggestionAnswer(const std::vector<std::string>& phrases) {
@@ -75,7 +64,7 @@ std::string SuggestionAnswer(const std::vector<std::string>& phrases) {
 
 std::string ResultsPage(const std::string& query, const std::vector<std::string>& phrases,
                         bool withBlock) {
-  const std::string title = HtmlEscape(query) + "_演示搜索";
+  const std::string title = HtmlEscaped(query) + "_演示搜索";
   std::string page =
       "<!DOCTYPE html><html><head><meta http-equiv=\"content-type\" content=\"text/html;"
       "charset=gb2312\"><title>" +
@@ -83,15 +72,15 @@ std::string ResultsPage(const std::string& query, const std::vector<std::string>
   for (int i = 1; i <= 6; ++i) {
     page += "<table cellpadding=\"0\" cellspacing=\"0\" class=\"result\" id=\"" +
             std::to_string(i) + "\"><tr><td class=f><a href=\"http://example.invalid/" +
-            std::to_string(i) + "\" target=\"_blank\"><font size=\"3\">" + HtmlEscape(query) +
+            std::to_string(i) + "\" target=\"_blank\"><font size=\"3\">" + HtmlEscaped(query) +
             " - 演示结果 " + std::to_string(i) + "</font></a><br><font size=-1>" +
             "这是一条演示用的搜索结果摘要。" + "</font></td></tr></table><br>\n";
   }
   if (withBlock) {
-    page += std::string(markers::kAreaStart) +
+    page += std::string(kAreaStart) +
             ";clear:both\"><table cellpadding=\"0\"><tr><th rowspan=\"2\" class=\"f14\">";
-    page += std::string(markers::kHeading) + "</th><td>";
-    page += std::string(markers::kTableStart);
+    page += std::string(kHeading) + "</th><td>";
+    page += std::string(kTableStart);
     for (std::size_t i = 0; i < phrases.size(); ++i) {
       if (i) {
         page += (i % 5 == 0) ? "</td></tr><tr><td nowrap class=\"f14\">"
@@ -100,7 +89,7 @@ std::string ResultsPage(const std::string& query, const std::vector<std::string>
       page += "<a href=\"s?wd=" + EncodeQueryValue(phrases[i], TextEncoding::CodePage936) + "\">" +
               phrases[i] + "</a>";
     }
-    page += std::string(markers::kBlockEnd) + "</td></tr></table></div>\n";
+    page += std::string(kBlockEnd) + "</td></tr></table></div>\n";
   }
   page += "<div id=\"page\"><a href=\"s?wd=" + EncodeQueryValue(query, TextEncoding::CodePage936) +
           "&pn=10\">下一页</a></div></body></html>\n";
@@ -132,7 +121,7 @@ namespace {
 // The source whose request path `target` is, and the phrase it asks about (UTF-8).
 const Source* SourceOfTarget(std::string_view target, std::string& query) {
   for (const Source& source : AllSources()) {
-    const std::string_view before = source.PathBeforePhrase();
+    const std::string before = source.PathBeforePhrase();
     if (target.substr(0, before.size()) != before) continue;
     std::string_view value = target.substr(before.size());
     const std::string bytes = PercentDecode(value.substr(0, value.find('&')));
@@ -161,6 +150,10 @@ HttpResponse DemoAnswer(const PhraseGraph& graph, const HttpRequest& request) {
     bool block = graph.HasRelatedBlock(query);
     res.body = ResultsPage(query, block ? graph.RelatedSearches(query) : std::vector<std::string>{},
                            block);
+  } else if (source->reader.format == AnswerReader::Format::Html) {
+    res.headers.emplace_back("Content-Type", SourceAnswerType(*source));
+    res.body = RelatedBlocksPage(query, graph.HasRelatedBlock(query) ? graph.RelatedSearches(query)
+                                                                     : std::vector<std::string>{});
   } else {
     res.headers.emplace_back("Content-Type", SourceAnswerType(*source));
     const int variant = static_cast<int>(source - AllSources().data());

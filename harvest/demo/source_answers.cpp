@@ -24,6 +24,23 @@ std::string QueryAndList(std::string_view query, const std::vector<std::string>&
 
 }  // namespace
 
+std::string HtmlEscaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else if (c == '&')
+      out += "&amp;";
+    else if (c == '"')
+      out += "&quot;";
+    else
+      out += c;
+  }
+  return out;
+}
+
 std::string SourceAnswer(const Source& source, std::string_view query,
                          const std::vector<std::string>& phrases) {
   const std::string_view id = source.id;
@@ -56,10 +73,44 @@ std::string SourceAnswer(const Source& source, std::string_view query,
       answer["result"].push_back({phrases[i], std::to_string(90000 - i * 731)});
     return Dumped(answer, false);
   }
-  return {};
+  return ShapedAnswer(source, query, phrases);
+}
+
+std::string ShapedAnswer(const Source& source, std::string_view query,
+                         const std::vector<std::string>& phrases) {
+  const AnswerReader& reader = source.reader;
+  if (reader.format != AnswerReader::Format::Json || reader.paths.empty())
+    return QueryAndList(query, phrases, false);
+  std::vector<json> leaves;
+  for (const std::string& phrase : phrases)
+    leaves.push_back(reader.join ? reader.join->Shape({phrase}, json()) : json(phrase));
+  const std::string body = Dumped(reader.paths.front().Shape(leaves, std::string(query)), false);
+  return source.encoding == TextEncoding::CodePage936 ? Utf8ToGb18030(body) : body;
+}
+
+std::string RelatedBlocksPage(std::string_view query, const std::vector<std::string>& phrases) {
+  std::string links;
+  for (const std::string& phrase : phrases)
+    links += "<th><a href=\"/s?q=" + EncodeQueryValue(phrase, TextEncoding::Utf8) + "\">" +
+             HtmlEscaped(phrase) + "</a></th>\n";
+  std::string page = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" +
+                     HtmlEscaped(std::string(query)) + "</title></head><body>\n";
+  if (!phrases.empty()) {
+    page += "<div id=\"rs\"><h3>相关搜索<a href=\"/feedback\">反馈</a></h3><table><tr>\n" + links +
+            "</tr></table></div>\n";
+    std::string cells = links;
+    for (std::size_t at; (at = cells.find("<th>")) != std::string::npos;)
+      cells.replace(at, 4, "<td>");
+    for (std::size_t at; (at = cells.find("</th>")) != std::string::npos;)
+      cells.replace(at, 5, "</td>");
+    page += "<table id=\"hint_container\"><caption>相关搜索</caption><tr>\n" + cells +
+            "</tr></table>\n";
+  }
+  return page + "</body></html>\n";
 }
 
 std::string SourceAnswerType(const Source& source) {
+  if (source.reader.format == AnswerReader::Format::Html) return "text/html; charset=utf-8";
   if (source.encoding == TextEncoding::CodePage936) return "text/javascript; charset=gbk";
   return "application/json; charset=utf-8";
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The demo service's answers in the format of each source other than the classic pair
-// (whose answers demo_service.h writes), in the source's declared encoding.
+// (whose answers demo_service.h writes), in the source's declared encoding: hand-made
+// for the services whose answers carry more than the phrases, shaped by the definition's
+// reader for the others.
 
 #include <string>
 #include <string_view>
@@ -13,6 +15,18 @@ namespace longtail::demo {
 // The body a source's service gives for `query` (UTF-8) naming `phrases` (UTF-8).
 std::string SourceAnswer(const Source& source, std::string_view query,
                          const std::vector<std::string>& phrases);
+
+// `text` with <, >, & and " written as entities, for HTML.
+std::string HtmlEscaped(const std::string& text);
+
+// An answer shaped as the source's first JSON path reads it (an OpenSearch array for a
+// source that reads no JSON), in the source's encoding.
+std::string ShapedAnswer(const Source& source, std::string_view query,
+                         const std::vector<std::string>& phrases);
+
+// A results page (UTF-8) whose related searches stand in the blocks of the results pages
+// of 360 (div#rs, th > a) and Sogou (table#hint_container); no block without phrases.
+std::string RelatedBlocksPage(std::string_view query, const std::vector<std::string>& phrases);
 
 // The Content-Type that goes with it.
 std::string SourceAnswerType(const Source& source);

@@ -9,8 +9,9 @@
 #include <memory>
 #include <set>
 
+#include "base/user_config.h"
 #include "harvest/intent/intent_text.h"
-#include "harvest/intent/lined_json.h"
+#include "text/lined_json.h"
 
 namespace longtail {
 namespace intent_data {
@@ -205,11 +206,8 @@ const IntentWords& BuiltInIntentWords() {
 }
 
 std::string UserIntentFilePath() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config && config[0] == '/') return std::string(config) + "/longtail/intent.json";
-  const char* home = std::getenv("HOME");
-  if (home && home[0]) return std::string(home) + "/.config/longtail/intent.json";
-  return "";
+  const std::string folder = UserConfigFolder();
+  return folder.empty() ? folder : folder + "/intent.json";
 }
 
 IntentWordsLoad LoadIntentWords(const std::string& extraFile) {

@@ -6,6 +6,7 @@
 #include "harvest/run/excluded_words.h"
 #include "harvest/run/status_texts.h"
 #include "harvest/sources/answer_parsing.h"
+#include "harvest/sources/browser_identity.h"
 #include "harvest/store/seeds.h"
 #include "text/ascii_case.h"
 
@@ -86,6 +87,8 @@ ResponseFacts FactsOf(const HttpDownload& download, bool delivered) {
   facts.completed = delivered && result.completed() && !result.truncated;
   facts.status = result.status;
   facts.finalUrl = result.finalUrl;
+  facts.redirected = result.redirects > 0;
+  facts.contentType = result.contentType;
   facts.retryAfterSeconds = result.retryAfterSeconds;
   facts.trouble = result.truncated ? OutcomeReason::CutShort : TroubleOf(result.failure);
   return facts;
@@ -95,6 +98,11 @@ const Source& ClassicSource(RequestKind kind) {
   return kind == RequestKind::Suggest ? ClassicSuggestSource() : ClassicRelatedSource();
 }
 
+// The source's name in the status texts' language.
+const std::string& SourceName(const Source& source) {
+  return source.Name(status::CurrentLanguage() == status::Language::English);
+}
+
 }  // namespace
 
 milliseconds DefaultPacingDelay(std::string_view address, milliseconds remote) {
@@ -102,7 +110,7 @@ milliseconds DefaultPacingDelay(std::string_view address, milliseconds remote) {
 }
 
 const char* SourceId(RequestKind kind) {
-  return ClassicSource(kind).id;
+  return ClassicSource(kind).id.c_str();
 }
 
 std::string BaseAddress(std::string_view address) {
@@ -120,9 +128,16 @@ std::string BaseAddress(std::string_view address) {
 
 std::string HarvestEndpoints::BaseOf(const Source& source) const {
   if (auto it = bases.find(std::string_view(source.id)); it != bases.end()) return it->second;
-  if (&source == &ClassicSuggestSource()) return "http://" + suggestHost;
-  if (&source == &ClassicRelatedSource()) return "http://" + searchHost;
-  return source.defaultBase;
+  if (source.id == ClassicSuggestSource().id && !suggestHost.empty())
+    return "http://" + suggestHost;
+  if (source.id == ClassicRelatedSource().id && !searchHost.empty()) return "http://" + searchHost;
+  return source.DefaultBase();
+}
+
+std::string HarvestEndpoints::ProxyOf(const Source& source) const {
+  if (auto it = proxies.find(std::string_view(source.id)); it != proxies.end()) return it->second;
+  if (auto it = proxies.find(std::string_view()); it != proxies.end()) return it->second;
+  return {};
 }
 
 std::string HarvestEndpoints::UrlFor(const Source& source, std::string_view phrase) const {
@@ -289,7 +304,9 @@ void HarvestRun::StartChains(const std::vector<ChainPosition>& positions) {
     chain->started = true;
     chain->found = 0;
     chain->rate.Clear();
+    chain->cookies = std::make_shared<CookieJar>();
   }
+  acceptLanguage_ = UserAcceptLanguage();
   host_.SetResultCountLabel(CountLabel(results_.Count()));
   proceed_ = true;
   running_ = true;
@@ -330,11 +347,21 @@ milliseconds HarvestRun::PacingInterval(const Chain& chain, const RequestPolicy&
   return milliseconds(draw(random_));
 }
 
+void HarvestRun::PassTooDeep(Chain& chain) {
+  const int maxDepth = host_.MaxDepth();
+  while (maxDepth > 0 && chain.pos < results_.Count() &&
+         results_.Origin(chain.pos).depth >= maxDepth)
+    ++chain.pos;
+}
+
 void HarvestRun::ScheduleNext(Chain& chain, milliseconds atLeast) {
   chain.state = ChainState::Idle;
   if (!running_ || !proceed_) return;
-  // Nothing to ask for now.
-  if (!chain.again && chain.expansions.empty() && chain.pos >= results_.Count()) return;
+  // Nothing to ask for now (the deepest phrases are not asked: no pacing wait for them).
+  if (!chain.again && chain.expansions.empty()) {
+    PassTooDeep(chain);
+    if (chain.pos >= results_.Count()) return;
+  }
   // The pacing delay is read now, as the request is about to be issued.
   milliseconds wait = atLeast;
   if (chain.lastStart) {
@@ -366,11 +393,7 @@ void HarvestRun::Issue(Chain& chain) {
       FinishIfNothingLeft();
       return;
     }
-    // Phrases at the greatest depth are listed only: the chain passes over them.
-    const int maxDepth = host_.MaxDepth();
-    while (maxDepth > 0 && chain.pos < results_.Count() &&
-           results_.Origin(chain.pos).depth >= maxDepth)
-      ++chain.pos;
+    PassTooDeep(chain);
     chain.resumeAt = chain.pos;
     if (chain.pos >= results_.Count()) {
       FinishIfNothingLeft();
@@ -385,18 +408,14 @@ void HarvestRun::Issue(Chain& chain) {
     if (chain.item < seedCount_) QueueExpansions(chain);
   }
   chain.again = false;
-  if (!chain.request) {
-    chain.request = std::make_unique<HarvestRequest>(dispatcher_);
-    HarvestRequest& r = *chain.request;
-    r.Kind = chain.kind;
-    r.From = chain.source;
-    r.UseCache = false;  // fetched from the service, past any cache
-    r.Agent = kRequestAgent;
-    r.OnDoneString = [this, &chain](HttpDownload*, const std::string& body) {
-      Completed(chain, true, body);
-    };
-    r.OnError = [this, &chain](HttpDownload*) { Completed(chain, false, {}); };
-  }
+  PrepareRequest(chain);
+  HarvestRequest& request = *chain.request;
+  const Source& source = *chain.source;
+  request.Agent =
+      endpoints_.userAgent.empty() ? std::string(kBrowserUserAgent) : endpoints_.userAgent;
+  request.Headers = RequestHeaderLines(source, acceptLanguage_);
+  request.Proxy = endpoints_.ProxyOf(source);
+  request.Cookies = chain.cookies;
   chain.request->RequestTimeout = host_.Policy().requestTimeout;
   chain.request->URL = endpoints_.UrlFor(*chain.source, chain.phrase);
   chain.state = ChainState::InFlight;
@@ -414,6 +433,19 @@ void HarvestRun::Issue(Chain& chain) {
   starter_(*chain.request);
 }
 
+void HarvestRun::PrepareRequest(Chain& chain) {
+  if (chain.request) return;
+  chain.request = std::make_unique<HarvestRequest>(dispatcher_);
+  HarvestRequest& r = *chain.request;
+  r.Kind = chain.kind;
+  r.From = chain.source;
+  r.UseCache = false;  // fetched from the service, past any cache
+  r.OnDoneString = [this, &chain](HttpDownload*, const std::string& body) {
+    Completed(chain, true, body);
+  };
+  r.OnError = [this, &chain](HttpDownload*) { Completed(chain, false, {}); };
+}
+
 void HarvestRun::Completed(Chain& chain, bool delivered, const std::string& body) {
   // A handler that failed is reported once more as a failure; the request has ended.
   if (chain.state != ChainState::InFlight) return;
@@ -422,8 +454,8 @@ void HarvestRun::Completed(Chain& chain, bool delivered, const std::string& body
   const std::int32_t listed = results_.Count();
   OutcomeVerdict verdict;
   try {
-    std::optional<OutcomeVerdict> judged = JudgeTransport(facts);
-    verdict = judged ? *judged : AdmitAnswer(chain, body);
+    std::optional<OutcomeVerdict> judged = JudgeTransport(facts, chain.source->blocked);
+    verdict = judged ? *judged : AdmitAnswer(chain, body, facts);
   } catch (...) {
     verdict = {RequestOutcome::Failed, OutcomeReason::WrongShape};
   }
@@ -448,19 +480,21 @@ void HarvestRun::Completed(Chain& chain, bool delivered, const std::string& body
   if (!proceed_ && OutstandingRequests() == 0) CheckStopComplete();
 }
 
-bool AdmitAnswerPhrases(PhraseList& results, RequestKind kind, const std::string& body,
-                        const HarvestHost& host) {
+AnswerVerdict AdmitAnswerPhrases(PhraseList& results, RequestKind kind, const std::string& body,
+                                 const HarvestHost& host) {
   return AdmitAnswerPhrases(results, ClassicSource(kind), body, host);
 }
 
-bool AdmitAnswerPhrases(PhraseList& results, const Source& source, const std::string& body,
-                        const HarvestHost& host, PhraseOrigin origin) {
+AnswerVerdict AdmitAnswerPhrases(PhraseList& results, const Source& source, const std::string& body,
+                                 const HarvestHost& host, PhraseOrigin origin,
+                                 std::string_view contentType, std::string_view asked) {
+  const AnswerReading reading = ReadAnswer(source, body, contentType, asked);
+  if (reading.verdict != AnswerVerdict::Answered) return reading.verdict;
   std::vector<std::string> memoLines;
   bool memoRead = false;
   const ExcludedWords excluded(host.ExcludeWords());
-  // Pieces are admitted as the parser reads them; a body of the wrong shape admits none.
-  PhraseSink admit = [&](std::string phrase) {
-    if (excluded.Holds(phrase)) return;
+  for (const std::string& phrase : reading.phrases) {
+    if (excluded.Holds(phrase)) continue;
     const bool mustContain = host.MustContain();
     if (mustContain && !memoRead) {
       memoLines = CleanSeeds(host.MemoLines());
@@ -468,8 +502,8 @@ bool AdmitAnswerPhrases(PhraseList& results, const Source& source, const std::st
     }
     if (AdmitPhrase(results, phrase, mustContain, memoLines))
       results.SetOrigin(results.Count() - 1, origin);
-  };
-  return source.read(body, admit);
+  }
+  return reading.verdict;
 }
 
 // The parent is named by its text, so the origin holds when the list was edited since
@@ -482,10 +516,10 @@ PhraseOrigin HarvestRun::OriginFor(const Chain& chain) {
   return origin;
 }
 
-OutcomeVerdict HarvestRun::AdmitAnswer(Chain& chain, const std::string& body) {
-  if (!AdmitAnswerPhrases(results_, *chain.source, body, host_, OriginFor(chain)))
-    return JudgeRefusedBody(body);
-  return {RequestOutcome::Answered, OutcomeReason::None};
+OutcomeVerdict HarvestRun::AdmitAnswer(Chain& chain, const std::string& body,
+                                       const ResponseFacts& facts) {
+  return JudgeReading(AdmitAnswerPhrases(results_, *chain.source, body, host_, OriginFor(chain),
+                                         facts.contentType, chain.phrase));
 }
 
 void HarvestRun::RetryOrGiveUp(Chain& chain, const OutcomeVerdict& verdict,
@@ -506,7 +540,7 @@ void HarvestRun::RetryOrGiveUp(Chain& chain, const OutcomeVerdict& verdict,
   chain.again = true;
   chain.waitKind = ChainActivity::Retrying;
   chain.waitReason = verdict.reason;
-  ShowStatus(status::Retrying(chain.source->displayName, wait, chain.retriesUsed,
+  ShowStatus(status::Retrying(SourceName(*chain.source), wait, chain.retriesUsed,
                               OutcomeReasonText(verdict.reason)));
   ScheduleNext(chain, wait);
 }
@@ -520,7 +554,7 @@ void HarvestRun::PauseBlocked(Chain& chain, const OutcomeVerdict& verdict,
   chain.again = true;
   chain.waitKind = ChainActivity::Paused;
   chain.waitReason = verdict.reason;
-  ShowStatus(status::Paused(chain.source->displayName, wait, OutcomeReasonText(verdict.reason)));
+  ShowStatus(status::Paused(SourceName(*chain.source), wait, OutcomeReasonText(verdict.reason)));
   ScheduleNext(chain, wait);
 }
 
@@ -544,6 +578,8 @@ void HarvestRun::PhraseFinished(Chain& chain, bool complete) {
 void HarvestRun::WakeIdleChains() {
   for (auto& chain : chains_)
     if (chain->state == ChainState::Idle && TakesPart(*chain)) ScheduleNext(*chain);
+  // What they were woken for may all be listed only (at the greatest depth).
+  FinishIfNothingLeft();
 }
 
 void HarvestRun::FinishIfNothingLeft() {

@@ -29,7 +29,9 @@
 #include "harvest/run/chain_status.h"
 #include "harvest/run/request_outcome.h"
 #include "harvest/sources/source.h"
+#include "harvest/sources/source_registry.h"
 #include "harvest/store/phrase_list.h"
+#include "net/cookie_jar.h"
 #include "net/dispatcher.h"
 #include "net/http_get.h"
 
@@ -47,23 +49,35 @@ class HarvestRequest : public HttpDownload {
 };
 
 inline constexpr int kDemoDefaultPort = 8600;
-inline constexpr const char* kRequestAgent =
-    "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1; SV1)";
 
-// Which sources a run asks, and where they live.
+// The sources a run asks unless it is told otherwise, and those the classic options
+// (--suggest-host, --search-host) ask.
+inline const std::vector<std::string> kDefaultSources = {"baidu", "baidu-related"};
+inline const std::vector<std::string> kClassicSources = {"soso", "baidu-related"};
+
+// Which sources a run asks, where they live and how the requests introduce themselves.
 struct HarvestEndpoints {
   HarvestEndpoints() = default;
+  // The classic pair at these hosts.
   HarvestEndpoints(std::string suggest, std::string search,
-                   std::vector<std::string> ids = {"soso", "baidu-related"})
+                   std::vector<std::string> ids = kClassicSources)
       : suggestHost(std::move(suggest)), searchHost(std::move(search)), sources(std::move(ids)) {}
 
-  // The classic pair's hosts ("host" or "host:port"; plain http).
-  std::string suggestHost = "127.0.0.1:" + std::to_string(kDemoDefaultPort);
-  std::string searchHost = "127.0.0.1:" + std::to_string(kDemoDefaultPort);
+  // The classic pair's hosts ("host" or "host:port"; plain http); empty: the sources' own.
+  std::string suggestHost;
+  std::string searchHost;
   // Source ids, one chain each, in this order; unknown ids and repeats are skipped.
-  std::vector<std::string> sources = {"soso", "baidu-related"};
+  std::vector<std::string> sources = kDefaultSources;
   // "scheme://host[:port]" by source id, in place of the default (or the classic host).
   std::map<std::string, std::string, std::less<>> bases;
+  // The User-Agent every request sends; empty: a current desktop browser's.
+  std::string userAgent;
+  // Proxy URLs by source id; the one under "" is every other source's. None: the proxy
+  // environment variables decide.
+  std::map<std::string, std::string, std::less<>> proxies;
+
+  // The proxy the requests of `source` go through ("" for the environment's).
+  std::string ProxyOf(const Source& source) const;
 
   std::string BaseOf(const Source& source) const;
   std::string UrlFor(const Source& source, std::string_view phrase) const;
@@ -150,14 +164,16 @@ struct ChainPosition {
   std::int32_t next = 0;
 };
 
-// Reads an answer body of `source` and admits its phrases to the list as they are read
-// (the host's must-contain option, its seeds and exclude words apply), each with `origin`.
-// False when the body does not have the source's shape; then nothing is admitted.
-bool AdmitAnswerPhrases(PhraseList& results, const Source& source, const std::string& body,
-                        const HarvestHost& host, PhraseOrigin origin = {});
+// Reads an answer body of `source` (which came with `contentType` for a request about
+// `asked`) and admits its phrases to the list (the host's must-contain option, seeds
+// and exclude words apply), each with `origin`. Nothing is admitted unless the answer is
+// read as answered.
+AnswerVerdict AdmitAnswerPhrases(PhraseList& results, const Source& source, const std::string& body,
+                                 const HarvestHost& host, PhraseOrigin origin = {},
+                                 std::string_view contentType = {}, std::string_view asked = {});
 // The same for the classic source of `kind`.
-bool AdmitAnswerPhrases(PhraseList& results, RequestKind kind, const std::string& body,
-                        const HarvestHost& host);
+AnswerVerdict AdmitAnswerPhrases(PhraseList& results, RequestKind kind, const std::string& body,
+                                 const HarvestHost& host);
 
 class HarvestRun {
  public:
@@ -246,6 +262,7 @@ class HarvestRun {
     std::optional<std::chrono::steady_clock::time_point> lastStart;
     std::unique_ptr<HarvestRequest> request;
     std::unique_ptr<PeriodicTimer> wait;
+    std::shared_ptr<CookieJar> cookies;  // what the service sets, kept for this run only
     // What ChainStatuses reports: whether a run started the chain, why and until when it
     // waits, what it listed first and when it asked.
     bool started = false;
@@ -265,11 +282,15 @@ class HarvestRun {
   bool TakesPart(const Chain& chain) const;
   ChainActivity ActivityOf(const Chain& chain) const;
   void ShowStatus(const std::string& text) { host_.ShowStatus(text); }
+  // Phrases at the greatest depth are listed only: the chain passes over them.
+  void PassTooDeep(Chain& chain);
   // Waits what pacing (and `atLeast`) asks, then issues the chain's next request.
   void ScheduleNext(Chain& chain, std::chrono::milliseconds atLeast = {});
   void Issue(Chain& chain);
   void Completed(Chain& chain, bool delivered, const std::string& body);
-  OutcomeVerdict AdmitAnswer(Chain& chain, const std::string& body);
+  OutcomeVerdict AdmitAnswer(Chain& chain, const std::string& body, const ResponseFacts& facts);
+  // Fills in how the chain's request introduces itself and where it goes.
+  void PrepareRequest(Chain& chain);
   void RetryOrGiveUp(Chain& chain, const OutcomeVerdict& verdict, const ResponseFacts& facts);
   void PauseBlocked(Chain& chain, const OutcomeVerdict& verdict, const ResponseFacts& facts);
   // `complete`: the phrase will not be asked again, not even by a resumed run.
@@ -294,6 +315,7 @@ class HarvestRun {
   std::mt19937 random_{std::random_device{}()};
 
   std::string expansion_;
+  std::string acceptLanguage_;  // the user's languages, read as the run starts
   std::int32_t seedCount_ = 0;
   std::vector<std::string> failed_;
 

@@ -1,53 +1,9 @@
 #include "harvest/run/request_outcome.h"
 
-#include <array>
-
 #include "harvest/run/status_texts.h"
-#include "text/ascii_case.h"
-#include "text/cp936.h"
 
 namespace longtail {
-namespace {
-
-// Words of the human-check pages of the common engines. Add new ones here.
-constexpr std::array<std::string_view, 8> kVerificationMarkers = {
-    "安全验证",        "验证码",          "人机验证",   "captcha",
-    "unusual traffic", "are not a robot", "请输入验证", "访问异常",
-};
-
-// Path words of the addresses such pages live at.
-constexpr std::array<std::string_view, 4> kVerificationPathWords = {"verify", "captcha",
-                                                                    "antispider", "sorry/index"};
-
-bool ContainsIgnoringAsciiCase(std::string_view haystack, std::string_view needle) {
-  return LowerAsciiLetters(haystack).find(LowerAsciiLetters(needle)) != std::string::npos;
-}
-
-}  // namespace
-
-bool LooksLikeVerificationPage(std::string_view body) {
-  const std::string lowered = LowerAsciiLetters(body);
-  for (std::string_view marker : kVerificationMarkers) {
-    const std::string utf8 = LowerAsciiLetters(marker);
-    if (lowered.find(utf8) != std::string::npos) return true;
-    const std::string cp936 = Utf8ToCp936(utf8);
-    if (cp936 != utf8 && lowered.find(cp936) != std::string::npos) return true;
-  }
-  return false;
-}
-
-bool IsVerificationAddress(std::string_view url) {
-  // Only the path and query matter: a host name may hold such a word innocently.
-  std::size_t scheme = url.find("://");
-  std::size_t path = url.find('/', scheme == std::string_view::npos ? 0 : scheme + 3);
-  if (path == std::string_view::npos) return false;
-  std::string_view rest = url.substr(path);
-  for (std::string_view word : kVerificationPathWords)
-    if (ContainsIgnoringAsciiCase(rest, word)) return true;
-  return false;
-}
-
-std::optional<OutcomeVerdict> JudgeTransport(const ResponseFacts& facts) {
+std::optional<OutcomeVerdict> JudgeTransport(const ResponseFacts& facts, const BlockMarks& marks) {
   using R = OutcomeReason;
   switch (facts.status) {
     case 429:
@@ -59,7 +15,8 @@ std::optional<OutcomeVerdict> JudgeTransport(const ResponseFacts& facts) {
     default:
       break;
   }
-  if (!facts.finalUrl.empty() && IsVerificationAddress(facts.finalUrl))
+  // Only where the service sent the client: the request's own address holds the phrase.
+  if (facts.redirected && marks.MarksRedirect(facts.finalUrl))
     return OutcomeVerdict{RequestOutcome::Blocked, R::Verification};
   if (!facts.completed) return OutcomeVerdict{RequestOutcome::Failed, facts.trouble};
   if (facts.status < 200 || facts.status > 299)
@@ -67,9 +24,17 @@ std::optional<OutcomeVerdict> JudgeTransport(const ResponseFacts& facts) {
   return std::nullopt;
 }
 
-OutcomeVerdict JudgeRefusedBody(std::string_view body) {
-  if (LooksLikeVerificationPage(body))
-    return {RequestOutcome::Blocked, OutcomeReason::Verification};
+OutcomeVerdict JudgeReading(AnswerVerdict reading) {
+  switch (reading) {
+    case AnswerVerdict::Answered:
+      return {RequestOutcome::Answered, OutcomeReason::None};
+    case AnswerVerdict::Verification:
+      return {RequestOutcome::Blocked, OutcomeReason::Verification};
+    case AnswerVerdict::Undecodable:
+      return {RequestOutcome::Failed, OutcomeReason::Undecodable};
+    case AnswerVerdict::WrongShape:
+      break;
+  }
   return {RequestOutcome::Failed, OutcomeReason::WrongShape};
 }
 
@@ -104,6 +69,8 @@ std::string EnglishReasonText(OutcomeReason reason) {
       return "cancelled";
     case OutcomeReason::WrongShape:
       return "answer not understood";
+    case OutcomeReason::Undecodable:
+      return "answer in a broken charset";
   }
   return "";
 }
@@ -139,6 +106,8 @@ std::string OutcomeReasonText(OutcomeReason reason) {
       return "已取消";
     case OutcomeReason::WrongShape:
       return "返回内容无法识别";
+    case OutcomeReason::Undecodable:
+      return "返回内容编码有误";
   }
   return "";
 }

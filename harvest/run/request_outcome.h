@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "harvest/sources/answer_reading.h"
+#include "harvest/sources/block_marks.h"
+
 namespace longtail {
 
 enum class RequestOutcome { Answered, Failed, Blocked };
@@ -26,14 +29,17 @@ enum class OutcomeReason {
   CutShort,      // the body ended before all of it arrived
   EmptyBody,     // the answer had no body
   Cancelled,     // cancelled after Stop
-  WrongShape,    // a body the source's parser does not recognise
+  WrongShape,    // a body the source's reader does not recognise
+  Undecodable,   // a body whose text is not valid in its charset
 };
 
 // What the transport reported about one request.
 struct ResponseFacts {
-  bool completed = false;  // a whole, non-empty body arrived
-  long status = 0;         // HTTP status of the last answer; 0 when none came
-  std::string finalUrl;    // address of the last answer, after redirects
+  bool completed = false;   // a whole, non-empty body arrived
+  long status = 0;          // HTTP status of the last answer; 0 when none came
+  std::string finalUrl;     // address of the last answer, after redirects
+  bool redirected = false;  // the request was redirected on its way to finalUrl
+  std::string contentType;  // of the last answer
   std::optional<std::int64_t> retryAfterSeconds;
   OutcomeReason trouble = OutcomeReason::Connection;  // why it did not complete
 };
@@ -43,21 +49,14 @@ struct OutcomeVerdict {
   OutcomeReason reason = OutcomeReason::None;
 };
 
-// Judges the transport's facts before the body is parsed: a blocking status or a redirect
-// to a human-check page is blocked, any other status outside 2xx or an incomplete body is
-// failed, else the body still has to pass its parser (nullopt).
-std::optional<OutcomeVerdict> JudgeTransport(const ResponseFacts& facts);
+// Judges the transport's facts before the body is read: a blocking status (429, 403, 503)
+// or a redirect to one of the service's verification pages (`marks`) is blocked, any other
+// status outside 2xx or an incomplete body is failed, else the body still has to be read
+// (nullopt).
+std::optional<OutcomeVerdict> JudgeTransport(const ResponseFacts& facts, const BlockMarks& marks);
 
-// Judges a 2xx body its parser refused: a verification page is blocked, anything else is
-// the wrong shape.
-OutcomeVerdict JudgeRefusedBody(std::string_view body);
-
-// True when the body reads like a page asking for a human check. The markers are matched
-// in UTF-8 and code page 936, ASCII letters in any case.
-bool LooksLikeVerificationPage(std::string_view body);
-
-// True when the address leads to a verification or captcha page.
-bool IsVerificationAddress(std::string_view url);
+// How a request whose body was read ended.
+OutcomeVerdict JudgeReading(AnswerVerdict reading);
 
 // A short text for the status panel, UTF-8 ("要求验证", "连接失败", ...).
 std::string OutcomeReasonText(OutcomeReason reason);

@@ -164,12 +164,6 @@ std::u16string Unescape(std::u16string_view s) {
   return out;
 }
 
-// 1-based position of the first occurrence, 0 when absent.
-std::size_t Pos(std::string_view needle, std::string_view text) {
-  std::size_t p = text.find(needle);
-  return p == std::string_view::npos ? 0 : p + 1;
-}
-
 }  // namespace
 
 std::vector<std::string> SplitAt(std::string_view text, std::string_view delimiter) {
@@ -232,40 +226,7 @@ void SplitSuggestions(std::string_view workingText, const PhraseSink& sink) {
   }
 }
 
-// The table of related searches, cut out of the page; nullopt when the page has none.
-std::optional<std::string_view> RelatedSearchTable(std::string_view text) {
-  using namespace markers;
-  // Drop everything in front of each marker (and the marker's first byte).
-  if (std::size_t p = text.find(kAreaStart); p != std::string_view::npos) text.remove_prefix(p + 1);
-  if (std::size_t p = text.find(kHeading); p != std::string_view::npos) text.remove_prefix(p + 1);
-  text = text.substr(0, text.find(kBlockEnd));
-  // The piece between the first and the second table-start marker.
-  std::size_t table = text.find(kTableStart);
-  if (text.empty() || table == std::string_view::npos) return std::nullopt;
-  text.remove_prefix(table + kTableStart.size());
-  return text.substr(0, text.find(kTableStart));
-}
-
-void SplitLinkTexts(std::string_view table, const PhraseSink& sink) {
-  using namespace markers;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t next = table.find(kCell, start);
-    std::string_view cell =
-        table.substr(start, next == std::string_view::npos ? std::string_view::npos : next - start);
-    // 1-based positions as the link text is cut: from just after "\">" to "</a>".
-    std::size_t first = Pos(kLinkTextStart, cell) + 2;
-    std::ptrdiff_t count =
-        static_cast<std::ptrdiff_t>(Pos(kLinkTextEnd, cell)) - static_cast<std::ptrdiff_t>(first);
-    if (count > 0 && first - 1 < cell.size())
-      sink(std::string(cell.substr(first - 1, static_cast<std::size_t>(count))));
-    if (next == std::string_view::npos) break;
-    start = next + kCell.size();
-  }
-}
-
-// Passes on the phrases that are not empty once cleaned of control characters. A link text
-// cut where no marker is may start inside a character: its stray bytes become "?".
+// Passes on the phrases that are not empty once cleaned of control characters.
 PhraseSink Cleaning(const PhraseSink& sink) {
   return [&sink](std::string phrase) {
     std::string clean = WithoutControlCharacters(ValidUtf8(phrase));
@@ -302,21 +263,6 @@ bool ReadSuggestionAnswer(std::string_view workingText, const PhraseSink& sink) 
   if (list.size() < 2 || list.front() != '[' || list.back() != ']') return false;
   SplitSuggestions(list, Cleaning(sink));
   return true;
-}
-
-bool ReadRelatedSearchPage(std::string_view workingText, const PhraseSink& sink) {
-  std::optional<std::string_view> table = RelatedSearchTable(workingText);
-  if (!table) return false;
-  SplitLinkTexts(*table, Cleaning(sink));
-  return true;
-}
-
-std::vector<std::string> RelatedSearchPhrases(std::string_view text) {
-  std::optional<std::string_view> table = RelatedSearchTable(text);
-  if (!table) throw MissingLinkTable();
-  std::vector<std::string> phrases;
-  SplitLinkTexts(*table, [&](std::string p) { phrases.push_back(std::move(p)); });
-  return phrases;
 }
 
 }  // namespace longtail

@@ -1,10 +1,8 @@
 #pragma once
-// Reading the two classic services' answers: the body decoding, the suggestion array of
-// escaped strings, and the related-searches block of the results page. Phrases come out in
-// UTF-8; sources.h has the readers of every other source.
+// Reading the classic suggestion answer (the named reader "classic-suggest"): the
+// bracketed list of escaped strings. Phrases come out in UTF-8.
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,33 +40,5 @@ std::string WithoutControlCharacters(std::string_view phrase);
 // control characters, empty ones skipped. A text that is not a bracketed list gives
 // nothing and false.
 bool ReadSuggestionAnswer(std::string_view workingText, const PhraseSink& sink);
-
-// Thrown when a results page has no related-searches link table.
-class MissingLinkTable : public std::runtime_error {
- public:
-  MissingLinkTable() : std::runtime_error("results page has no related-searches table") {}
-};
-
-// The link texts of the results page's related-searches table, in order, empty ones
-// skipped. Throws MissingLinkTable when the table is absent.
-std::vector<std::string> RelatedSearchPhrases(std::string_view workingText);
-
-// Hands the link texts of the related-searches table to `sink` as they are read, each
-// cleaned of control characters, empty ones skipped. A page without the table gives
-// nothing and false.
-bool ReadRelatedSearchPage(std::string_view workingText, const PhraseSink& sink);
-
-// The markers that cut the related-searches block out of a results page.
-namespace markers {
-inline constexpr std::string_view kAreaStart = "<div style=\"background-color:#eff2fa";
-// The heading, in the working text (UTF-8).
-inline constexpr std::string_view kHeading = "相关搜索";
-inline constexpr std::string_view kBlockEnd = "</td></tr></table></td></tr><tr><td>";
-inline constexpr std::string_view kTableStart =
-    "<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr><td nowrap class=\"f14\">";
-inline constexpr std::string_view kCell = "<td nowrap class=\"f14\">";
-inline constexpr std::string_view kLinkTextStart = "\">";
-inline constexpr std::string_view kLinkTextEnd = "</a>";
-}  // namespace markers
 
 }  // namespace longtail

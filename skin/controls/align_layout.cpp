@@ -4,16 +4,14 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "skin/controls/skin_control.h"
-
 namespace lq {
 namespace {
 
 constexpr char kAlignProperty[] = "lqAlign";
 
-// Bound skinned controls fit the requested size to their element.
+// Containers (bound skinned controls) fit the requested size to their element.
 void PlaceChild(QWidget* child, const QRect& r) {
-  if (auto* control = dynamic_cast<LqSkinControl*>(child))
+  if (auto* control = dynamic_cast<AlignContainer*>(child))
     control->SetBounds(r);
   else
     child->setGeometry(r);
@@ -71,7 +69,7 @@ void AlignChildren(QWidget* parent, const QRect& area) {
 
 void RealignChildren(QWidget* parent) {
   if (!parent) return;
-  if (auto* control = dynamic_cast<LqSkinControl*>(parent)) {
+  if (auto* control = dynamic_cast<AlignContainer*>(parent)) {
     control->AlignControls();
     return;
   }

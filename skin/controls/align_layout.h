@@ -12,6 +12,17 @@ namespace lq {
 
 enum class DockAlign { None, Top, Bottom, Left, Right, Client };
 
+// A widget that fits the bounds it is given to its skin and aligns its own children in
+// the client rectangle it offers (the skinned controls).
+class AlignContainer {
+ public:
+  virtual ~AlignContainer() = default;
+  // Moves and sizes the widget, fitted to what it allows.
+  virtual void SetBounds(const QRect& r) = 0;
+  // Places its aligned children in its client rectangle.
+  virtual void AlignControls() = 0;
+};
+
 // Stores the alignment on the widget and re-aligns its parent's children.
 void SetAlign(QWidget* widget, DockAlign align);
 DockAlign AlignOf(const QWidget* widget);
@@ -24,7 +35,7 @@ DockAlign AlignOf(const QWidget* widget);
 void AlignChildren(QWidget* parent, const QRect& area);
 
 // Re-aligns the children of parent in the client rectangle parent offers: a skinned
-// control's own rectangle, the area of an installed LqAlignLayout, or parent->rect().
+// container's own rectangle, the area of an installed LqAlignLayout, or parent->rect().
 void RealignChildren(QWidget* parent);
 
 // Keeps the aligned children of a plain widget (a form, a test window) in place on

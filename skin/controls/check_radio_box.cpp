@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QShortcutEvent>
 
 #include "skin/controls/default_look.h"
 #include "skin/controls/element_image.h"
@@ -50,10 +49,7 @@ LqSkinCheckRadioBox::LqSkinCheckRadioBox(QWidget* parent) : LqSkinCustomControl(
 
 void LqSkinCheckRadioBox::SetCaption(const QString& text) {
   Caption_ = text;
-  if (shortcutId_) releaseShortcut(shortcutId_);
-  shortcutId_ = 0;
-  const QKeySequence mnemonic = QKeySequence::mnemonic(text);
-  if (!mnemonic.isEmpty()) shortcutId_ = grabShortcut(mnemonic);
+  mnemonic_.SetCaption(text);
   update();
 }
 
@@ -410,8 +406,7 @@ void LqSkinCheckRadioBox::changeEvent(QEvent* e) {
 }
 
 bool LqSkinCheckRadioBox::event(QEvent* e) {
-  if (e->type() == QEvent::Shortcut &&
-      static_cast<QShortcutEvent*>(e)->shortcutId() == shortcutId_) {
+  if (mnemonic_.Fired(e)) {
     if (!isEnabled()) return true;
     if (CanFocused_) setFocus(Qt::ShortcutFocusReason);
     Toggle();

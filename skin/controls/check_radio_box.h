@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "skin/controls/control_looks.h"
+#include "skin/controls/mnemonic_shortcut.h"
 #include "skin/controls/skin_control.h"
 
 namespace lq {
@@ -83,7 +84,7 @@ class LqSkinCheckRadioBox : public LqSkinCustomControl {
   CheckBoxState State_ = CheckBoxState::Unchecked;
   bool Flat_ = true, CanFocused_ = true;
   bool Radio_ = false, Checked_ = false;
-  int shortcutId_ = 0;
+  MnemonicShortcut mnemonic_{*this};
   CheckLook look_;
   QTimer morphTimer_;
   double morphFactor_ = 0.0;

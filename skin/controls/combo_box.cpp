@@ -19,9 +19,9 @@ LqSkinComboBox::LqSkinComboBox(QWidget* parent) : QComboBox(parent) {
   setStyle(style);
   listView_ = new LqComboListView;
   setView(listView_);  // the combo box owns it from here
-  delegate_ = new LqComboItemDelegate(this);
+  delegate_ = new LqComboItemDelegate(this, this);
   setItemDelegate(delegate_);
-  frameFilter_ = new LqComboListFramePainter(this, [this] {
+  frameFilter_ = new LqComboListFramePainter(this, this, [this] {
     popupOpen_ = mouseDown_ = false;
     update();
   });

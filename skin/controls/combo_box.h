@@ -8,6 +8,7 @@
 #include <string>
 
 #include "skin/controls/combo_box_look.h"
+#include "skin/controls/combo_box_view.h"
 #include "skin/controls/control_style.h"
 #include "skin/controls/skin_binding.h"
 #include "skin/controls/skin_client.h"
@@ -18,7 +19,7 @@ class LqSkinData;
 class LqComboItemDelegate;
 class LqComboListView;
 
-class LqSkinComboBox : public QComboBox, public SkinClient {
+class LqSkinComboBox : public QComboBox, public SkinClient, public ComboBoxView {
  public:
   explicit LqSkinComboBox(QWidget* parent = nullptr);
   ~LqSkinComboBox() override;
@@ -30,10 +31,10 @@ class LqSkinComboBox : public QComboBox, public SkinClient {
   // Takes effect with the next ApplySkin.
   void SetSkinDataName(const std::string& name) { binding_.SetName(name); }
   int DescriptorIndex() const { return binding_.Index(); }
-  bool IsBound() const { return binding_.Bound(); }
+  bool IsBound() const override { return binding_.Bound(); }
 
   // The font while unbound, and always when UseSkinFont is off.
-  const LqFont& DefaultFont() const { return binding_.DefaultFont(); }
+  const LqFont& DefaultFont() const override { return binding_.DefaultFont(); }
   void SetDefaultFont(const LqFont& f);
   bool UseSkinFont() const { return binding_.UseSkinFont(); }
   void SetUseSkinFont(bool on);
@@ -43,27 +44,22 @@ class LqSkinComboBox : public QComboBox, public SkinClient {
   void ApplySkin() override;
 
   // How far an item's icon and text sit right of the list's text column.
-  virtual int ItemIndent(int row) const;
+  int ItemIndent(int row) const override;
 
-  // --- the current look ----------------------------------------------------------
-  // Hovered or focused boxes draw active.
-  bool Active() const { return binding_.Active(*this); }
-  bool ButtonHot() const { return binding_.Hovered(); }
-  // Pressed, or the list is dropped down.
-  bool ButtonDown() const { return mouseDown_ || popupOpen_; }
-  bool PopupOpen() const { return popupOpen_; }
-  // The button and the current item's area, in widget coordinates.
-  QRect ButtonRect() const;
-  QRect ClientRect() const;
-  // Text colour of the closed box now.
-  Color TextColor() const;
-  const ComboBoxLook& Look() const { return look_; }
-  // The picture of the element and of the list frame while bound with one, else null.
-  const Bitmap* Picture() const;
-  const Bitmap* ListFramePicture() const;
+  // --- the current look (see ComboBoxView) ----------------------------------------
+  const QComboBox& Widget() const override { return *this; }
+  bool Active() const override { return binding_.Active(*this); }
+  bool ButtonHot() const override { return binding_.Hovered(); }
+  bool ButtonDown() const override { return mouseDown_ || popupOpen_; }
+  bool PopupOpen() const override { return popupOpen_; }
+  QRect ButtonRect() const override;
+  QRect ClientRect() const override;
+  Color TextColor() const override;
+  const ComboBoxLook& Look() const override { return look_; }
+  const Bitmap* Picture() const override;
+  const Bitmap* ListFramePicture() const override;
   LqComboListView* ListView() const { return listView_; }
-  // Items are drawn from the element's pictures (not plainly).
-  bool SkinnedItems() const;
+  bool SkinnedItems() const override;
 
   // Frames the list for the current skin, then drops it down. However the list
   // closes, its window's hide resets the button.

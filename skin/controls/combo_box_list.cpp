@@ -1,19 +1,20 @@
 #include "skin/controls/combo_box_list.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
 
-#include "skin/controls/combo_box.h"
 #include "skin/controls/combo_box_paint.h"
+#include "skin/controls/combo_box_view.h"
 #include "skin/controls/element_image.h"
 
 namespace lq {
 
-LqComboItemDelegate::LqComboItemDelegate(LqSkinComboBox* box)
-    : QAbstractItemDelegate(box), box_(box) {}
+LqComboItemDelegate::LqComboItemDelegate(ComboBoxView* box, QObject* parent)
+    : QAbstractItemDelegate(parent), box_(box) {}
 
 void LqComboItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
@@ -46,34 +47,35 @@ void LqComboItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                 : (box_->IsBound() ? box_->Look().font.fontcolor : box_->DefaultFont().color);
   }
   text.setLeft(text.left() + box_->ItemIndent(index.row()));
-  painter->setFont(box_->font());
+  painter->setFont(box_->Widget().font());
   DrawItemContent(*painter, text, qvariant_cast<QIcon>(index.data(Qt::DecorationRole)),
-                  box_->iconSize(), index.data(Qt::DisplayRole).toString(),
+                  box_->Widget().iconSize(), index.data(Qt::DisplayRole).toString(),
                   ControlColor(enabled ? color : kSysGrayText), enabled);
 }
 
 QSize LqComboItemDelegate::sizeHint(const QStyleOptionViewItem& /*option*/,
                                     const QModelIndex& index) const {
   if (!box_) return {};
-  const QFontMetrics m(box_->font());
+  const QFontMetrics m(box_->Widget().font());
   const bool icon = !qvariant_cast<QIcon>(index.data(Qt::DecorationRole)).isNull();
-  const int width = box_->ItemIndent(index.row()) + (icon ? box_->iconSize().width() + 4 : 0) +
+  const int width = box_->ItemIndent(index.row()) +
+                    (icon ? box_->Widget().iconSize().width() + 4 : 0) +
                     m.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + 8;
   if (box_->SkinnedItems()) {
     const ComboBoxLook& look = box_->Look();
     return {width + look.itemrect.width() - look.itemtextrect.width(), look.itemrect.height()};
   }
-  return {width, std::max(m.height() + 4, icon ? box_->iconSize().height() + 2 : 0)};
+  return {width, std::max(m.height() + 4, icon ? box_->Widget().iconSize().height() + 2 : 0)};
 }
 
-QMargins ComboListMargins(const LqSkinComboBox& box) {
+QMargins ComboListMargins(const ComboBoxView& box) {
   if (!box.ListFramePicture()) return {1, 1, 1, 1};
   const SliceGeometry& g = box.Look().list.geometry;
   const Rect& c = g.clientrect;
   return {c.left, c.top, g.skinWidth() - c.right, g.skinHeight() - c.bottom};
 }
 
-void PaintComboListFrame(QPainter& p, const LqSkinComboBox& box, const QRect& rect) {
+void PaintComboListFrame(QPainter& p, const ComboBoxView& box, const QRect& rect) {
   if (const Bitmap* picture = box.ListFramePicture()) {
     const SliceGeometry& g = box.Look().list.geometry;
     int w = rect.width(), h = rect.height();
@@ -88,9 +90,9 @@ void PaintComboListFrame(QPainter& p, const LqSkinComboBox& box, const QRect& re
   p.drawRect(rect.adjusted(0, 0, -1, -1));
 }
 
-LqComboListFramePainter::LqComboListFramePainter(LqSkinComboBox* box,
+LqComboListFramePainter::LqComboListFramePainter(ComboBoxView* box, QObject* parent,
                                                  std::function<void()> onHidden)
-    : QObject(box), box_(box), onHidden_(std::move(onHidden)) {}
+    : QObject(parent), box_(box), onHidden_(std::move(onHidden)) {}
 
 bool LqComboListFramePainter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Hide && onHidden_) onHidden_();

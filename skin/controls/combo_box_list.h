@@ -10,11 +10,11 @@ class QPainter;
 
 namespace lq {
 
-class LqSkinComboBox;
+class ComboBoxView;
 
 class LqComboItemDelegate : public QAbstractItemDelegate {
  public:
-  explicit LqComboItemDelegate(LqSkinComboBox* box);
+  LqComboItemDelegate(ComboBoxView* box, QObject* parent);
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
@@ -23,25 +23,25 @@ class LqComboItemDelegate : public QAbstractItemDelegate {
   void Detach() { box_ = nullptr; }
 
  private:
-  LqSkinComboBox* box_;
+  ComboBoxView* box_;
 };
 
 // Space the list frame takes on each side of the list.
-QMargins ComboListMargins(const LqSkinComboBox& box);
+QMargins ComboListMargins(const ComboBoxView& box);
 // The frame (and background) of the list's window of size rect.
-void PaintComboListFrame(QPainter& p, const LqSkinComboBox& box, const QRect& rect);
+void PaintComboListFrame(QPainter& p, const ComboBoxView& box, const QRect& rect);
 
 // Paints the list's window with PaintComboListFrame instead of the style's frame, and
 // reports when the window hides (the list also closes itself, by a click elsewhere).
 class LqComboListFramePainter : public QObject {
  public:
-  LqComboListFramePainter(LqSkinComboBox* box, std::function<void()> onHidden);
+  LqComboListFramePainter(ComboBoxView* box, QObject* parent, std::function<void()> onHidden);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  LqSkinComboBox* box_;
+  ComboBoxView* box_;
   std::function<void()> onHidden_;
 };
 

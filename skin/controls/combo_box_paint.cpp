@@ -1,9 +1,10 @@
 #include "skin/controls/combo_box_paint.h"
 
+#include <QComboBox>
 #include <QFontMetrics>
 #include <algorithm>
 
-#include "skin/controls/combo_box.h"
+#include "skin/controls/combo_box_view.h"
 #include "skin/controls/default_look.h"
 #include "skin/controls/element_image.h"
 
@@ -16,33 +17,34 @@ constexpr int kTextPadding = 2;
 // The inner dark edge of the sunken default frame.
 constexpr Color kDarkShadow = RGB(105, 105, 105);
 
-void PaintSkinnedFrame(QPainter& p, const LqSkinComboBox& box, const Bitmap& picture) {
+void PaintSkinnedFrame(QPainter& p, const ComboBoxView& box, const Bitmap& picture) {
   const ComboBoxLook& look = box.Look();
   const Rect& source = box.Active() ? look.activeskinrect : look.geometry.skinrect;
   Bitmap strip;
   BuildHStrip(look.geometry.lefttoppoint.x, look.RightFixedWidth(), strip, picture, source,
-              box.width(), look.geometry.stretcheffect);
+              box.Widget().width(), look.geometry.stretcheffect);
   p.drawImage(0, 0, ToImage(strip));
   // The plain button is cut from the frame image itself, so that a stretched middle
   // can never distort it; state images replace it where the skin has them.
-  Rect button = !box.isEnabled()   ? look.unenabledbuttonrect
-                : box.ButtonDown() ? look.downbuttonrect
-                : box.ButtonHot()  ? look.activebuttonrect
-                                   : Rect{};
+  Rect button = !box.Widget().isEnabled() ? look.unenabledbuttonrect
+                : box.ButtonDown()        ? look.downbuttonrect
+                : box.ButtonHot()         ? look.activebuttonrect
+                                          : Rect{};
   if (button.isEmpty()) button = look.buttonrect.translated(source.left, source.top);
   p.drawImage(box.ButtonRect().topLeft(), ToImage(CutPicture(picture, button)));
 }
 
-void PaintDefaultFrame(QPainter& p, const LqSkinComboBox& box) {
-  const QRect r = box.rect();
+void PaintDefaultFrame(QPainter& p, const ComboBoxView& box) {
+  const QRect r = box.Widget().rect();
   DrawControlFrame(p, r, clBtnShadow, clBtnHighlight);
   DrawControlFrame(p, r.adjusted(1, 1, -1, -1), kDarkShadow, clBtnFace);
-  p.fillRect(r.adjusted(2, 2, -2, -2), ControlColor(box.isEnabled() ? clWindow : clBtnFace));
+  p.fillRect(r.adjusted(2, 2, -2, -2),
+             ControlColor(box.Widget().isEnabled() ? clWindow : clBtnFace));
   const QRect b = box.ButtonRect();
-  DrawDefaultPart(p, b, box.ButtonHot() && box.isEnabled(), box.ButtonDown());
+  DrawDefaultPart(p, b, box.ButtonHot() && box.Widget().isEnabled(), box.ButtonDown());
   const Rect arrow{b.left(), b.top(), b.left() + b.width(), b.top() + b.height()};
   DrawDirectionArrow(p, box.ButtonDown() ? arrow.translated(1, 1) : arrow, ArrowDirection::Down,
-                     ControlColor(box.isEnabled() ? clBtnText : kSysGrayText));
+                     ControlColor(box.Widget().isEnabled() ? clBtnText : kSysGrayText));
 }
 
 }  // namespace
@@ -66,26 +68,27 @@ void DrawItemContent(QPainter& p, const QRect& area, const QIcon& icon, QSize ic
   p.restore();
 }
 
-void PaintComboBox(QPainter& p, const LqSkinComboBox& box) {
+void PaintComboBox(QPainter& p, const ComboBoxView& box) {
   const Bitmap* picture = box.Picture();
   if (picture)
     PaintSkinnedFrame(p, box, *picture);
   else
     PaintDefaultFrame(p, box);
 
-  if (box.isEditable()) return;  // the edit field shows the text
+  if (box.Widget().isEditable()) return;  // the edit field shows the text
 
   QRect area = box.ClientRect();
   QColor color = ControlColor(box.TextColor());
   // The default look marks a focused closed box like a selected item.
-  if (!picture && box.hasFocus() && !box.PopupOpen() && box.isEnabled()) {
+  if (!picture && box.Widget().hasFocus() && !box.PopupOpen() && box.Widget().isEnabled()) {
     p.fillRect(area, ControlColor(clHighlight));
     color = ControlColor(clHighlightText);
   }
-  p.setFont(box.font());
-  const int current = box.currentIndex();
-  DrawItemContent(p, area, current >= 0 ? box.itemIcon(current) : QIcon(), box.iconSize(),
-                  box.currentText(), color, box.isEnabled());
+  p.setFont(box.Widget().font());
+  const int current = box.Widget().currentIndex();
+  DrawItemContent(p, area, current >= 0 ? box.Widget().itemIcon(current) : QIcon(),
+                  box.Widget().iconSize(), box.Widget().currentText(), color,
+                  box.Widget().isEnabled());
 }
 
 }  // namespace lq

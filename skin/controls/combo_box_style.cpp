@@ -2,7 +2,7 @@
 
 #include <QFrame>
 
-#include "skin/controls/combo_box.h"
+#include "skin/controls/combo_box_view.h"
 
 namespace lq {
 
@@ -22,7 +22,7 @@ int LqComboBoxStyle::styleHint(StyleHint hint, const QStyleOption* option, const
 
 QRect LqComboBoxStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                                       SubControl sub, const QWidget* widget) const {
-  const auto* box = dynamic_cast<const LqSkinComboBox*>(widget);
+  const auto* box = dynamic_cast<const ComboBoxView*>(widget);
   if (box && control == CC_ComboBox) {
     // QComboBox asks for these to hit-test the arrow and to place an edit field.
     if (sub == SC_ComboBoxArrow) return box->ButtonRect();

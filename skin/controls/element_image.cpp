@@ -8,26 +8,6 @@
 namespace lq {
 namespace {
 
-FrameGeometry SourceFrame(const SliceGeometry& g) {
-  return {g.lefttoppoint, g.righttoppoint, g.leftbottompoint, g.rightbottompoint, g.clientrect};
-}
-
-FrameGeometry TargetFrame(const FittedGeometry& f) {
-  return {f.lefttop, f.righttop, f.leftbottom, f.rightbottom, f.client};
-}
-
-FrameFlags Flags(const SliceGeometry& g, bool drawClient) {
-  FrameFlags flags;
-  flags.leftStretch = g.leftstretch;
-  flags.topStretch = g.topstretch;
-  flags.rightStretch = g.rightstretch;
-  flags.bottomStretch = g.bottomstretch;
-  flags.drawClient = drawClient;
-  flags.clientStretch = g.stretcheffect;
-  flags.stretchType = g.stretchtype;
-  return flags;
-}
-
 QRegion ToQRegion(const Region& region) {
   QRegion out;
   for (const Rect& r : region.rects()) out += QRect(r.left, r.top, r.width(), r.height());

@@ -13,7 +13,7 @@
 
 namespace lq {
 
-LqSkinMemo2::LqSkinMemo2(QWidget* parent)
+LqSkinBorderlessMemo::LqSkinBorderlessMemo(QWidget* parent)
     : QPlainTextEdit(parent), bars_(new ScrollAreaBars(this)) {
   setFrameStyle(QFrame::NoFrame);
   setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -27,59 +27,59 @@ LqSkinMemo2::LqSkinMemo2(QWidget* parent)
   UpdateLook();
 }
 
-LqSkinMemo2::~LqSkinMemo2() = default;
+LqSkinBorderlessMemo::~LqSkinBorderlessMemo() = default;
 
-void LqSkinMemo2::SetSkinData(LqSkinData* data) {
+void LqSkinBorderlessMemo::SetSkinData(LqSkinData* data) {
   if (binding_.SetData(data)) ApplySkin();
 }
 
-void LqSkinMemo2::SetDefaultFont(const LqFont& f) {
+void LqSkinBorderlessMemo::SetDefaultFont(const LqFont& f) {
   binding_.SetDefaultFont(f);
   UpdateLook();
 }
 
-void LqSkinMemo2::SetUseSkinFont(bool on) {
+void LqSkinBorderlessMemo::SetUseSkinFont(bool on) {
   binding_.SetUseSkinFont(on);
   UpdateLook();
 }
 
-void LqSkinMemo2::SetUseSkinFontColor(bool on) {
+void LqSkinBorderlessMemo::SetUseSkinFontColor(bool on) {
   binding_.SetUseSkinFontColor(on);
   UpdateLook();
 }
 
-void LqSkinMemo2::SetScrollBars(lq::ScrollBars s) {
+void LqSkinBorderlessMemo::SetScrollBars(lq::ScrollBars s) {
   ScrollBars_ = s;
   // Without a horizontal scroll state long lines wrap, as a platform memo does.
   setLineWrapMode(s == ScrollBars::Horizontal || s == ScrollBars::Both ? NoWrap : WidgetWidth);
 }
 
-void LqSkinMemo2::SetWantTabs(bool on) {
+void LqSkinBorderlessMemo::SetWantTabs(bool on) {
   WantTabs_ = on;
   setTabChangesFocus(!on);
 }
 
-LqSkinScrollBar* LqSkinMemo2::VScrollBar() const {
+LqSkinScrollBar* LqSkinBorderlessMemo::VScrollBar() const {
   return bars_->Vertical();
 }
 
-LqSkinScrollBar* LqSkinMemo2::HScrollBar() const {
+LqSkinScrollBar* LqSkinBorderlessMemo::HScrollBar() const {
   return bars_->Horizontal();
 }
 
-void LqSkinMemo2::SetVScrollBar(LqSkinScrollBar* bar) {
+void LqSkinBorderlessMemo::SetVScrollBar(LqSkinScrollBar* bar) {
   bars_->SetVertical(bar);
 }
 
-void LqSkinMemo2::SetHScrollBar(LqSkinScrollBar* bar) {
+void LqSkinBorderlessMemo::SetHScrollBar(LqSkinScrollBar* bar) {
   bars_->SetHorizontal(bar);
 }
 
-void LqSkinMemo2::SyncScrollBars() {
+void LqSkinBorderlessMemo::SyncScrollBars() {
   bars_->Sync();
 }
 
-QStringList LqSkinMemo2::Lines() const {
+QStringList LqSkinBorderlessMemo::Lines() const {
   QStringList lines;
   for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) lines << b.text();
   // A final line break ends the last line rather than starting an empty one.
@@ -87,30 +87,30 @@ QStringList LqSkinMemo2::Lines() const {
   return lines;
 }
 
-void LqSkinMemo2::ReleaseSkin() {
+void LqSkinBorderlessMemo::ReleaseSkin() {
   binding_.Release();
 }
 
-void LqSkinMemo2::BindSkin() {
+void LqSkinBorderlessMemo::BindSkin() {
   binding_.SetIndex(BindEditLook(SkinData(), SkinDataName(), look_));
 }
 
-void LqSkinMemo2::ApplySkin() {
+void LqSkinBorderlessMemo::ApplySkin() {
   BindSkin();
   UpdateLook();
   SyncScrollBars();
 }
 
-Color LqSkinMemo2::TextColor() const {
+Color LqSkinBorderlessMemo::TextColor() const {
   return binding_.FontColor(Active() ? look_.activefontcolor : look_.font.fontcolor);
 }
 
-Color LqSkinMemo2::BackgroundColor() const {
+Color LqSkinBorderlessMemo::BackgroundColor() const {
   if (!IsBound()) return clWindow;
   return Active() ? look_.activebgcolor : look_.bgcolor;
 }
 
-void LqSkinMemo2::UpdateLook() {
+void LqSkinBorderlessMemo::UpdateLook() {
   setFont(binding_.Font(look_.font));
   QPalette pal = palette();
   pal.setColor(QPalette::Text, ControlColor(TextColor()));
@@ -122,31 +122,31 @@ void LqSkinMemo2::UpdateLook() {
   viewport()->update();
 }
 
-void LqSkinMemo2::enterEvent(QEnterEvent* e) {
+void LqSkinBorderlessMemo::enterEvent(QEnterEvent* e) {
   QPlainTextEdit::enterEvent(e);
   binding_.SetHovered(true);
   UpdateLook();
   emit mouseEntered();
 }
 
-void LqSkinMemo2::leaveEvent(QEvent* e) {
+void LqSkinBorderlessMemo::leaveEvent(QEvent* e) {
   QPlainTextEdit::leaveEvent(e);
   binding_.SetHovered(false);
   UpdateLook();
   emit mouseLeft();
 }
 
-void LqSkinMemo2::focusInEvent(QFocusEvent* e) {
+void LqSkinBorderlessMemo::focusInEvent(QFocusEvent* e) {
   QPlainTextEdit::focusInEvent(e);
   UpdateLook();
 }
 
-void LqSkinMemo2::focusOutEvent(QFocusEvent* e) {
+void LqSkinBorderlessMemo::focusOutEvent(QFocusEvent* e) {
   QPlainTextEdit::focusOutEvent(e);
   UpdateLook();
 }
 
-void LqSkinMemo2::keyPressEvent(QKeyEvent* e) {
+void LqSkinBorderlessMemo::keyPressEvent(QKeyEvent* e) {
   const int k = e->key();
   if ((k == Qt::Key_Return || k == Qt::Key_Enter) && !WantReturns_ &&
       !(e->modifiers() & Qt::ControlModifier)) {
@@ -161,7 +161,7 @@ void LqSkinMemo2::keyPressEvent(QKeyEvent* e) {
   SyncScrollBars();
 }
 
-void LqSkinMemo2::wheelEvent(QWheelEvent* e) {
+void LqSkinBorderlessMemo::wheelEvent(QWheelEvent* e) {
   // One line per notch, whatever the desktop's wheel setting.
   wheelRemainder_ += e->angleDelta().y();
   const int notches = wheelRemainder_ / 120;
@@ -170,7 +170,7 @@ void LqSkinMemo2::wheelEvent(QWheelEvent* e) {
   e->accept();
 }
 
-void LqSkinMemo2::contextMenuEvent(QContextMenuEvent* e) {
+void LqSkinBorderlessMemo::contextMenuEvent(QContextMenuEvent* e) {
   const QTextCursor cursor = textCursor();
   EditMenuState s;
   s.canUndo = document()->isUndoAvailable() && !isReadOnly();
@@ -189,7 +189,7 @@ void LqSkinMemo2::contextMenuEvent(QContextMenuEvent* e) {
                EditMenuPosition(this, e->globalPos(), e->reason() == QContextMenuEvent::Keyboard));
 }
 
-void LqSkinMemo2::changeEvent(QEvent* e) {
+void LqSkinBorderlessMemo::changeEvent(QEvent* e) {
   QPlainTextEdit::changeEvent(e);
   if (e->type() == QEvent::EnabledChange) {
     horizontalScrollBar()->setValue(0);
@@ -197,7 +197,7 @@ void LqSkinMemo2::changeEvent(QEvent* e) {
   }
 }
 
-void LqSkinMemo2::resizeEvent(QResizeEvent* e) {
+void LqSkinBorderlessMemo::resizeEvent(QResizeEvent* e) {
   QPlainTextEdit::resizeEvent(e);
   SyncScrollBars();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The skinned memos around QPlainTextEdit. LqSkinMemo2 is a borderless text area
+// The skinned memos around QPlainTextEdit. LqSkinBorderlessMemo is a borderless text area
 // whose only visible scroll bars are free-standing LqSkinScrollBar controls kept in
 // step with the editor both ways; LqSkinMemo adds a frame and a textured background
 // from the "memo" element. Input methods, clipboard and undo come from Qt.
@@ -21,12 +21,12 @@ class ScrollAreaBars;
 
 enum class ScrollBars { None, Horizontal, Vertical, Both };
 
-class LqSkinMemo2 : public QPlainTextEdit, public SkinClient {
+class LqSkinBorderlessMemo : public QPlainTextEdit, public SkinClient {
   Q_OBJECT
 
  public:
-  explicit LqSkinMemo2(QWidget* parent = nullptr);
-  ~LqSkinMemo2() override;
+  explicit LqSkinBorderlessMemo(QWidget* parent = nullptr);
+  ~LqSkinBorderlessMemo() override;
 
   LqSkinData* SkinData() const { return binding_.Data(); }
   // Stores the reference; a loaded skin is applied at once.
@@ -102,7 +102,7 @@ class LqSkinMemo2 : public QPlainTextEdit, public SkinClient {
 };
 
 // The memo with a frame and (with BitMapBG) the element's textured client image.
-class LqSkinMemo : public LqSkinMemo2 {
+class LqSkinMemo : public LqSkinBorderlessMemo {
  public:
   explicit LqSkinMemo(QWidget* parent = nullptr);
 

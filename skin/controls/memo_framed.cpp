@@ -10,27 +10,7 @@
 
 namespace lq {
 
-namespace {
-
-FrameGeometry SourceFrame(const SliceGeometry& g) {
-  return {g.lefttoppoint, g.righttoppoint, g.leftbottompoint, g.rightbottompoint, g.clientrect};
-}
-
-FrameFlags Flags(const SliceGeometry& g, bool drawClient) {
-  FrameFlags f;
-  f.leftStretch = g.leftstretch;
-  f.topStretch = g.topstretch;
-  f.rightStretch = g.rightstretch;
-  f.bottomStretch = g.bottomstretch;
-  f.drawClient = drawClient;
-  f.clientStretch = g.stretcheffect;
-  f.stretchType = g.stretchtype;
-  return f;
-}
-
-}  // namespace
-
-LqSkinMemo::LqSkinMemo(QWidget* parent) : LqSkinMemo2(parent) {
+LqSkinMemo::LqSkinMemo(QWidget* parent) : LqSkinBorderlessMemo(parent) {
   document()->setDocumentMargin(0);
   viewport()->setAutoFillBackground(false);
   UpdateLook();
@@ -54,7 +34,7 @@ QMargins LqSkinMemo::TextInsets() const {
 }
 
 void LqSkinMemo::UpdateLook() {
-  LqSkinMemo2::UpdateLook();
+  LqSkinBorderlessMemo::UpdateLook();
   QPalette pal = palette();
   if (!isEnabled()) pal.setColor(QPalette::Disabled, QPalette::Text, ControlColor(kSysGrayText));
   // Over the textured background the text is drawn without a background of its own.
@@ -111,11 +91,11 @@ bool LqSkinMemo::event(QEvent* e) {
     return true;
   }
   if (e->type() == QEvent::Resize || e->type() == QEvent::EnabledChange) {
-    const bool done = LqSkinMemo2::event(e);
+    const bool done = LqSkinBorderlessMemo::event(e);
     UpdateLook();
     return done;
   }
-  return LqSkinMemo2::event(e);
+  return LqSkinBorderlessMemo::event(e);
 }
 
 void LqSkinMemo::paintEvent(QPaintEvent* e) {
@@ -123,7 +103,7 @@ void LqSkinMemo::paintEvent(QPaintEvent* e) {
     QPainter p(viewport());
     p.drawImage(QPoint(0, 0), ClientImage(), viewport()->geometry());
   }
-  LqSkinMemo2::paintEvent(e);
+  LqSkinBorderlessMemo::paintEvent(e);
 }
 
 }  // namespace lq

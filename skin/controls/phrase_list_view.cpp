@@ -13,35 +13,35 @@
 
 namespace lq {
 
-LqListBox::LqListBox(longtail::ListModel& items, QWidget* parent)
+LqPhraseListView::LqPhraseListView(longtail::ListModel& items, QWidget* parent)
     : QWidget(parent), items_(items), seenCount_(items.Count()), seenEdits_(items.EditCount()) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(false);
 }
 
-LqListBox::~LqListBox() = default;
+LqPhraseListView::~LqPhraseListView() = default;
 
-int LqListBox::Count() const {
+int LqPhraseListView::Count() const {
   return items_.Count();
 }
 
-void LqListBox::SetItemHeight(int h) {
+void LqPhraseListView::SetItemHeight(int h) {
   if (h < 1 || h == itemHeight_) return;
   itemHeight_ = h;
   SetTopIndex(top_);
   update();
 }
 
-int LqListBox::VisibleRows() const {
+int LqPhraseListView::VisibleRows() const {
   return std::max(0, height() / itemHeight_);
 }
 
-int LqListBox::MaxTopIndex() const {
+int LqPhraseListView::MaxTopIndex() const {
   return std::max(0, Count() - std::max(1, VisibleRows()));
 }
 
-void LqListBox::SetTopIndex(int index) {
+void LqPhraseListView::SetTopIndex(int index) {
   int t = std::clamp(index, 0, MaxTopIndex());
   if (t == top_) return;
   top_ = t;
@@ -49,18 +49,18 @@ void LqListBox::SetTopIndex(int index) {
   emit scrolled();
 }
 
-int LqListBox::ItemAtPos(const QPoint& p, bool existing) const {
+int LqPhraseListView::ItemAtPos(const QPoint& p, bool existing) const {
   if (p.x() < 0 || p.x() >= width() || p.y() < 0) return -1;
   int index = top_ + p.y() / itemHeight_;
   if (index < Count()) return index;
   return existing ? -1 : Count();
 }
 
-QRect LqListBox::ItemRect(int index) const {
+QRect LqPhraseListView::ItemRect(int index) const {
   return QRect(0, (index - top_) * itemHeight_, width(), itemHeight_);
 }
 
-void LqListBox::MakeVisible(int index) {
+void LqPhraseListView::MakeVisible(int index) {
   if (index < 0 || index >= Count()) return;
   int rows = std::max(1, VisibleRows());
   if (index < top_)
@@ -69,19 +69,19 @@ void LqListBox::MakeVisible(int index) {
     SetTopIndex(index - rows + 1);
 }
 
-void LqListBox::SetHorizontalOffset(int px) {
+void LqPhraseListView::SetHorizontalOffset(int px) {
   if (px == hOffset_) return;
   hOffset_ = px;
   update();
 }
 
-void LqListBox::UpdateRow(int index) {
+void LqPhraseListView::UpdateRow(int index) {
   if (index >= top_ && index <= top_ + VisibleRows()) update(ItemRect(index));
 }
 
 // ---------------------------------------------------------------- model news
 
-void LqListBox::ItemsChanged() {
+void LqPhraseListView::ItemsChanged() {
   // Called for every change of the items, possibly many times per event-loop turn:
   // keep it O(1). The repaint covers only the visible rows and Qt merges repeated
   // requests into one paint; the owner's re-sync is posted once per turn. Appends leave
@@ -104,19 +104,19 @@ void LqListBox::ItemsChanged() {
   ScheduleItemsChanged();
 }
 
-void LqListBox::ClearSelection() {
+void LqPhraseListView::ClearSelection() {
   if (items_.SelectedCount() > 0) items_.SelectAll(false);
 }
 
-void LqListBox::SelectRange(int from, int to) {
+void LqPhraseListView::SelectRange(int from, int to) {
   for (int i = from; i <= to; ++i) items_.SetSelected(i, true);
 }
 
-void LqListBox::SelectionChanged() {
+void LqPhraseListView::SelectionChanged() {
   update();
 }
 
-void LqListBox::ScheduleItemsChanged() {
+void LqPhraseListView::ScheduleItemsChanged() {
   // However many items arrive in one event-loop turn, the owner re-syncs once.
   if (changePosted_) return;
   changePosted_ = true;
@@ -135,7 +135,7 @@ void LqListBox::ScheduleItemsChanged() {
 
 // ---------------------------------------------------------------- painting
 
-void LqListBox::paintEvent(QPaintEvent* e) {
+void LqPhraseListView::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   const QRect dirty = e->rect();
   const int count = Count();
@@ -169,14 +169,15 @@ void LqListBox::paintEvent(QPaintEvent* e) {
   }
 }
 
-void LqListBox::resizeEvent(QResizeEvent* e) {
+void LqPhraseListView::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   if (top_ > MaxTopIndex()) SetTopIndex(MaxTopIndex());
 }
 
 // ---------------------------------------------------------------- selection
 
-void LqListBox::SelectWithModifiers(int index, Qt::KeyboardModifiers mods, bool caretOnlyWithCtrl) {
+void LqPhraseListView::SelectWithModifiers(int index, Qt::KeyboardModifiers mods,
+                                           bool caretOnlyWithCtrl) {
   if (index < 0 || index >= Count()) return;
   const bool shift = mods & Qt::ShiftModifier;
   const bool ctrl = mods & Qt::ControlModifier;
@@ -205,12 +206,12 @@ void LqListBox::SelectWithModifiers(int index, Qt::KeyboardModifiers mods, bool 
   update();
 }
 
-void LqListBox::MoveCaret(int index, Qt::KeyboardModifiers mods) {
+void LqPhraseListView::MoveCaret(int index, Qt::KeyboardModifiers mods) {
   index = std::clamp(index, 0, Count() - 1);
   SelectWithModifiers(index, mods, true);
 }
 
-bool LqListBox::TypeAhead(const QString& text) {
+bool LqPhraseListView::TypeAhead(const QString& text) {
   if (!AutoComplete || Count() == 0) return false;
   const int interval = QApplication::keyboardInputInterval();
   if (!typedClock_.isValid() || typedClock_.elapsed() > interval) typed_.clear();
@@ -256,7 +257,7 @@ bool LqListBox::TypeAhead(const QString& text) {
 
 // ---------------------------------------------------------------- input
 
-void LqListBox::mousePressEvent(QMouseEvent* e) {
+void LqPhraseListView::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;  // a right click leaves the selection alone
   setFocus(Qt::MouseFocusReason);
   int index = ItemAtPos(e->position().toPoint(), false);
@@ -274,7 +275,7 @@ void LqListBox::mousePressEvent(QMouseEvent* e) {
   selecting_ = !(e->modifiers() & Qt::ControlModifier);
 }
 
-void LqListBox::mouseMoveEvent(QMouseEvent* e) {
+void LqPhraseListView::mouseMoveEvent(QMouseEvent* e) {
   if (dragItem_ >= 0) {
     if (!(e->buttons() & Qt::LeftButton)) {
       dragItem_ = -1;
@@ -301,7 +302,7 @@ void LqListBox::mouseMoveEvent(QMouseEvent* e) {
   SelectWithModifiers(index, Qt::ShiftModifier, false);
 }
 
-void LqListBox::mouseReleaseEvent(QMouseEvent* e) {
+void LqPhraseListView::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton && dragItem_ >= 0) {
     const int index = dragItem_;
     dragItem_ = -1;
@@ -315,13 +316,13 @@ void LqListBox::mouseReleaseEvent(QMouseEvent* e) {
   }
 }
 
-void LqListBox::mouseDoubleClickEvent(QMouseEvent* e) {
+void LqPhraseListView::mouseDoubleClickEvent(QMouseEvent* e) {
   // The second press acts as a press first; the event follows once the item is current.
   mousePressEvent(e);
   if (e->button() == Qt::LeftButton) emit doubleClicked();
 }
 
-void LqListBox::keyPressEvent(QKeyEvent* e) {
+void LqPhraseListView::keyPressEvent(QKeyEvent* e) {
   if (keyFilter_ && keyFilter_(e)) return;
   const int count = Count();
   const Qt::KeyboardModifiers mods = e->modifiers();
@@ -376,7 +377,7 @@ void LqListBox::keyPressEvent(QKeyEvent* e) {
   QWidget::keyPressEvent(e);
 }
 
-void LqListBox::wheelEvent(QWheelEvent* e) {
+void LqPhraseListView::wheelEvent(QWheelEvent* e) {
   if (wheelFilter_ && wheelFilter_(e)) {
     e->accept();
     return;
@@ -384,17 +385,17 @@ void LqListBox::wheelEvent(QWheelEvent* e) {
   e->ignore();
 }
 
-void LqListBox::contextMenuEvent(QContextMenuEvent* e) {
+void LqPhraseListView::contextMenuEvent(QContextMenuEvent* e) {
   emit contextMenuRequested(e->globalPos());
   e->accept();
 }
 
-void LqListBox::focusInEvent(QFocusEvent* e) {
+void LqPhraseListView::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
   UpdateRow(items_.ItemIndex());
 }
 
-void LqListBox::focusOutEvent(QFocusEvent* e) {
+void LqPhraseListView::focusOutEvent(QFocusEvent* e) {
   QWidget::focusOutEvent(e);
   UpdateRow(items_.ItemIndex());
 }

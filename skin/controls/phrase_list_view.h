@@ -1,5 +1,5 @@
 #pragma once
-// LqListBox: the inner list of a skinned list box. It views a list model (items,
+// LqPhraseListView: the inner list of a skinned list box. It views a list model (items,
 // selection and current item live there) and does what the platform list box did:
 // paints only the visible rows through its owner's item drawer, keeps the top index,
 // turns mouse and keys into extended multi-selection, and finds items by typing.
@@ -22,12 +22,12 @@ struct ItemDrawState {
   bool focused = false;
 };
 
-class LqListBox : public QWidget {
+class LqPhraseListView : public QWidget {
   Q_OBJECT
 
  public:
-  explicit LqListBox(longtail::ListModel& items, QWidget* parent = nullptr);
-  ~LqListBox() override;
+  explicit LqPhraseListView(longtail::ListModel& items, QWidget* parent = nullptr);
+  ~LqPhraseListView() override;
 
   longtail::ListModel& Items() const { return items_; }
   int Count() const;

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QShortcutEvent>
 
 #include "skin/controls/default_look.h"
 #include "skin/controls/element_image.h"
@@ -41,10 +40,7 @@ LqSkinButton::~LqSkinButton() = default;
 void LqSkinButton::SetCaption(const QString& text) {
   if (text == Caption_) return;
   Caption_ = text;
-  if (shortcutId_) releaseShortcut(shortcutId_);
-  shortcutId_ = 0;
-  const QKeySequence mnemonic = QKeySequence::mnemonic(text);
-  if (!mnemonic.isEmpty()) shortcutId_ = grabShortcut(mnemonic);
+  mnemonic_.SetCaption(text);
   update();
 }
 
@@ -515,8 +511,7 @@ bool LqSkinButton::eventFilter(QObject* watched, QEvent* e) {
 }
 
 bool LqSkinButton::event(QEvent* e) {
-  if (e->type() == QEvent::Shortcut &&
-      static_cast<QShortcutEvent*>(e)->shortcutId() == shortcutId_) {
+  if (mnemonic_.Fired(e)) {
     if (!isEnabled()) return true;
     if (CanFocused_) setFocus(Qt::ShortcutFocusReason);
     ButtonClick();

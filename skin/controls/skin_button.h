@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "skin/controls/control_looks.h"
+#include "skin/controls/mnemonic_shortcut.h"
 #include "skin/controls/skin_control.h"
 #include "skin/data/glyph_layout.h"
 
@@ -125,7 +126,7 @@ class LqSkinButton : public LqSkinCustomControl {
   int Margin_ = -1, Spacing_ = 1;
   GlyphLayout Layout_ = GlyphLayout::Left;
   bool Default_ = false;
-  int shortcutId_ = 0;
+  MnemonicShortcut mnemonic_{*this};
   QMetaObject::Connection focusWatch_;
 
   bool pressedByMouse_ = false;

@@ -4,7 +4,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "skin/controls/align_layout.h"
 #include "skin/controls/element_image.h"
 #include "skin/controls/skin_access.h"
 
@@ -216,7 +215,8 @@ void LqSkinCustomControl::SetBounds(const QRect& requested) {
 QSize LqSkinCustomControl::sizeHint() const {
   QSize hint = LqSkinControl::sizeHint();
   if (!HasElementGeometry()) return hint;
-  if (SliceMode_ == SliceMode::Fixed || SliceMode_ == SliceMode::Vertical) hint.setWidth(geom_.skinWidth());
+  if (SliceMode_ == SliceMode::Fixed || SliceMode_ == SliceMode::Vertical)
+    hint.setWidth(geom_.skinWidth());
   if (SliceMode_ == SliceMode::Fixed || SliceMode_ == SliceMode::Horizontal)
     hint.setHeight(geom_.skinHeight());
   return hint;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "skin/controls/align_layout.h"
 #include "skin/controls/control_style.h"
 #include "skin/controls/skin_binding.h"
 #include "skin/controls/skin_client.h"
@@ -20,7 +21,7 @@ namespace lq {
 class LqSkinData;
 class LqDataSkinControl;
 
-class LqSkinControl : public QWidget, public SkinClient {
+class LqSkinControl : public QWidget, public SkinClient, public AlignContainer {
   Q_OBJECT
 
  public:
@@ -51,12 +52,12 @@ class LqSkinControl : public QWidget, public SkinClient {
   // Moves and sizes the control; a bound control adjusts the size it is given at
   // once, even while hidden (a hidden widget sees its resize event only when shown).
   // Sizing it any other way is fitted in the resize event.
-  virtual void SetBounds(const QRect& r);
+  void SetBounds(const QRect& r) override;
   void SetSize(int w, int h) { SetBounds(QRect(x(), y(), w, h)); }
 
   // The rectangle aligned children are placed in, and placing them there.
   virtual QRect AlignClientRect() const { return rect(); }
-  void AlignControls();
+  void AlignControls() override;
 
   // The mouse is over the control, as the control's own event handlers track it.
   bool MouseInside() const { return binding_.Hovered(); }

@@ -4,6 +4,7 @@
 // size to what the element allows and move sub-rectangles with that size.
 
 #include "skin/data/geometry.h"
+#include "skin/data/image_compose.h"
 #include "skin/data/slice_mode.h"
 
 namespace lq {
@@ -28,6 +29,12 @@ struct FittedGeometry {
 };
 
 SliceMode SliceModeFor(const SliceGeometry& g);
+
+// The element's corner points and client rectangle, and its stretch flags, as the image
+// composer takes them.
+FrameGeometry SourceFrame(const SliceGeometry& g);
+FrameGeometry TargetFrame(const FittedGeometry& f);
+FrameFlags Flags(const SliceGeometry& g, bool drawClient);
 
 // Adjusts a proposed size (in/out) to the slice mode and computes the fitted
 // geometry for it. Mode -1 leaves everything unchanged.

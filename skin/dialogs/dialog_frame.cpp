@@ -20,9 +20,9 @@ DialogFrame::DialogFrame(QDialog& dialog, LqSkinData* frameSkin, LqSkinData* men
     : QObject(&dialog), dialog_(dialog) {
   frame_ = new LqLacquerForm(&dialog);
   frame_->SetBorderIcons(0);
-  frame_->PositionInMonitor = LqPositionInMonitor::lqpScreenCenter;
-  frame_->MinWidth = std::max(0, minimum.width());
-  frame_->MinHeight = std::max(0, minimum.height());
+  frame_->Options().PositionInMonitor = LqPositionInMonitor::lqpScreenCenter;
+  frame_->Options().MinWidth = std::max(0, minimum.width());
+  frame_->Options().MinHeight = std::max(0, minimum.height());
   frame_->SetSkinData(frameSkin);
   FrameMenus* menus = AttachFrameMenus(*frame_);
   menus->SetMenusSkinDataSource([menuSkin, frameSkin] { return menuSkin ? menuSkin : frameSkin; });
@@ -39,8 +39,8 @@ bool DialogFrame::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void DialogFrame::SetClientSize(QSize size) {
-  frame_->ClientWidth = size.width();
-  frame_->ClientHeight = size.height();
+  frame_->Options().ClientWidth = size.width();
+  frame_->Options().ClientHeight = size.height();
   frame_->SetClientSize(size.width(), size.height());
   FollowClientArea();
 }

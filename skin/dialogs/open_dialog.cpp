@@ -37,6 +37,10 @@ void LqSkinOpenDialog::SetFileName(const QString& name) {
   if (form_) form_->ShowFileName(name);
 }
 
+bool LqSkinOpenDialog::AskOverwrite(const QString& question) {
+  return askOverwrite_ && askOverwrite_(question);
+}
+
 LqOpenDlgForm* LqSkinOpenDialog::Form() const {
   return form_;
 }

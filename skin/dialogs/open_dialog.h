@@ -8,52 +8,27 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
-#include <string>
 
-#include "skin/controls/control_style.h"
-#include "skin/dialogs/view_style.h"
+#include "skin/dialogs/file_dialog_settings.h"
 
 namespace lq {
 
 class LqSkinData;
 class LqOpenDlgForm;
 
-class LqSkinOpenDialog : public QObject {
+class LqSkinOpenDialog : public QObject, public FileDialogSettings, public FileDialogOwner {
   Q_OBJECT
 
  public:
   explicit LqSkinOpenDialog(QObject* parent = nullptr);
   ~LqSkinOpenDialog() override;
 
-  bool ShowHiddenFiles = false;
-  bool ToolButtonsTransparent = false;
-  bool OverwritePromt = false;
-  QString DefaultExt;
-  int DialogWidth = 0, DialogHeight = 0;
-  int DialogMinWidth = 0, DialogMinHeight = 0;
-  bool CheckFileExists = true;
-  bool MultiSelection = false;
-  bool AlphaBlend = false;
-  int AlphaBlendValue = 225;
-  bool AlphaBlendAnimation = false;
-  bool CtrlAlphaBlend = false;
-  int CtrlAlphaBlendValue = 225;
-  bool CtrlAlphaBlendAnimation = false;
-  std::string LVHeaderSkinDataName = "resizebutton";
-  LqSkinData* SkinData = nullptr;
-  LqSkinData* CtrlSkinData = nullptr;
-  LqFont DefaultFont;
-  QString Title = QStringLiteral("Open file");
-  QString InitialDir;
-  QString Filter = QStringLiteral("All files|*.*");
-  int FilterIndex = 1;
-
-  QString FileName() const { return FileName_; }
+  QString FileName() const override { return FileName_; }
   // Also sets the file name edit of an open window.
   void SetFileName(const QString& name);
 
-  bool SaveMode() const { return saveMode_; }
-  FileViewStyle ViewStyle() const { return viewStyle_; }
+  bool SaveMode() const override { return saveMode_; }
+  FileViewStyle ViewStyle() const override { return viewStyle_; }
 
   // Shows the file window modally; true when the user confirmed a file, and then
   // FileName holds its full path.
@@ -86,10 +61,22 @@ class LqSkinOpenDialog : public QObject {
   LqSkinOpenDialog(bool saveMode, QObject* parent);
 
  private:
+  // What the file window asks of the component.
+  FileDialogSettings& Settings() override { return *this; }
+  void TakeAnswer(const QString& fileName) override { FileName_ = fileName; }
+  void KeepViewStyle(FileViewStyle style) override { viewStyle_ = style; }
+  void FolderChanged() override { emit folderChanged(); }
+  void ShowError(const QString& text) override {
+    if (showError_) showError_(text);
+  }
+  bool AskOverwrite(const QString& question) override;
+  void ShowProperties(const QString& path) override {
+    if (showProperties_) showProperties_(path);
+  }
+
   std::function<void(const QString&)> showError_;
   std::function<bool(const QString&)> askOverwrite_;
   std::function<void(const QString&)> showProperties_;
-  friend class LqOpenDlgForm;
   bool saveMode_ = false;
   QString FileName_;
   FileViewStyle viewStyle_ = FileViewStyle::List;

@@ -62,18 +62,18 @@ LqSkinButton* MakeButton(QWidget* parent, LqSkinData* skin, const LqFont& font,
 
 }  // namespace
 
-LqOpenDlgForm::LqOpenDlgForm(LqSkinOpenDialog& dialog, QWidget* parent)
-    : QDialog(parent), dialog_(dialog) {
-  setWindowTitle(dialog.Title);
-  setFont(MakeQFont(dialog.DefaultFont));
-  frame_ = new DialogFrame(*this, dialog.SkinData, dialog.CtrlSkinData,
-                           QSize(dialog.DialogMinWidth, dialog.DialogMinHeight));
+LqOpenDlgForm::LqOpenDlgForm(FileDialogOwner& dialog, QWidget* parent)
+    : QDialog(parent), dialog_(dialog), settings_(dialog.Settings()) {
+  setWindowTitle(settings_.Title);
+  setFont(MakeQFont(settings_.DefaultFont));
+  frame_ = new DialogFrame(*this, settings_.SkinData, settings_.CtrlSkinData,
+                           QSize(settings_.DialogMinWidth, settings_.DialogMinHeight));
   BuildToolBar();
   BuildFileList();
   BuildBottomPanel();
   connect(&frame_->Client(), &DialogClient::resized, this, [this] { LayoutControls(); });
 
-  filterCombo_->SetFilter(dialog.Filter, dialog.FilterIndex - 1);
+  filterCombo_->SetFilter(settings_.Filter, settings_.FilterIndex - 1);
   list_->SetMask(filterCombo_->Mask());
   connect(filterCombo_, &QComboBox::currentIndexChanged, this, [this](int i) { SelectFilter(i); });
   SetViewStyle(dialog.ViewStyle());
@@ -84,15 +84,15 @@ LqOpenDlgForm::LqOpenDlgForm(LqSkinOpenDialog& dialog, QWidget* parent)
   if (!dialog.FileName().isEmpty() && dialog.FileName().contains(QLatin1Char('/')) &&
       named.dir().exists())
     start = named.absolutePath();
-  else if (!dialog.InitialDir.isEmpty() && QFileInfo(dialog.InitialDir).isDir())
-    start = dialog.InitialDir;
+  else if (!settings_.InitialDir.isEmpty() && QFileInfo(settings_.InitialDir).isDir())
+    start = settings_.InitialDir;
   else
     start = QCoreApplication::applicationDirPath();
   ShowFolder(QFileInfo(start).absoluteFilePath(), true);
   fileNameEdit_->setText(named.fileName());
 
-  const int w = dialog.DialogWidth > 0 ? dialog.DialogWidth : 450;
-  const int h = dialog.DialogHeight > 0 ? dialog.DialogHeight : 290;
+  const int w = settings_.DialogWidth > 0 ? settings_.DialogWidth : 450;
+  const int h = settings_.DialogHeight > 0 ? settings_.DialogHeight : 290;
   frame_->SetClientSize(QSize(w, h));
   fileNameEdit_->setFocus();
 }
@@ -100,18 +100,18 @@ LqOpenDlgForm::LqOpenDlgForm(LqSkinOpenDialog& dialog, QWidget* parent)
 LqOpenDlgForm::~LqOpenDlgForm() = default;
 
 void LqOpenDlgForm::BuildToolBar() {
-  LqSkinData* skin = dialog_.CtrlSkinData;
+  LqSkinData* skin = settings_.CtrlSkinData;
   QWidget* client = &frame_->Client();
   toolBar_ = new LqSkinToolBar(client);
   toolBar_->SetSkinData(skin);
   lookIn_ = MakeLabel(toolBar_, skin, Text("FLV_LOOKIN", QStringLiteral("查找: ")));
   folderCombo_ = new LqSkinShellComboBox(toolBar_);
   folderCombo_->SetSkinData(skin);
-  folderCombo_->SetDefaultFont(dialog_.DefaultFont);
+  folderCombo_->SetDefaultFont(settings_.DefaultFont);
   folderCombo_->SetPlaces(SystemFolderPlaces());
   connect(folderCombo_, &LqSkinShellComboBox::folderChosen, this,
           [this](const QString& path) { OpenFolder(path); });
-  const bool flat = !dialog_.ToolButtonsTransparent;
+  const bool flat = !settings_.ToolButtonsTransparent;
   back_ = MakeToolButton<LqSkinSpeedButton>(
       toolBar_, skin, flat, ToolGlyph::Back,
       Text("MSG_BTN_BACK_HINT", QStringLiteral("转到最后访问的文件夹")));
@@ -131,7 +131,7 @@ void LqOpenDlgForm::BuildToolBar() {
 
 void LqOpenDlgForm::BuildViewMenu() {
   viewMenu_ = new LqSkinPopupMenu(this);
-  viewMenu_->SkinData = dialog_.CtrlSkinData;
+  viewMenu_->SkinData = settings_.CtrlSkinData;
   viewMenu_->Form = this;
   const QString names[] = {Text("MSG_LV_ICON", QStringLiteral("大图标")),
                            Text("MSG_LV_SMALLICON", QStringLiteral("小图标")),
@@ -147,9 +147,9 @@ void LqOpenDlgForm::BuildViewMenu() {
 void LqOpenDlgForm::BuildFileList() {
   listPanel_ = new LqSkinPanel(&frame_->Client());
   listPanel_->SetBorderStyle(BevelStyle::Frame);
-  listPanel_->SetSkinData(dialog_.CtrlSkinData);
-  list_ = new LqSkinFileListView(listPanel_, dialog_.CtrlSkinData, dialog_.LVHeaderSkinDataName,
-                                 dialog_.DefaultFont, dialog_.ShowHiddenFiles);
+  listPanel_->SetSkinData(settings_.CtrlSkinData);
+  list_ = new LqSkinFileListView(listPanel_, settings_.CtrlSkinData, settings_.LVHeaderSkinDataName,
+                                 settings_.DefaultFont, settings_.ShowHiddenFiles);
   connect(list_, &LqSkinFileListView::itemActivated, this,
           [this](const QModelIndex& i) { ItemActivated(i); });
   connect(list_, &LqSkinFileListView::currentItemChanged, this,
@@ -158,7 +158,7 @@ void LqOpenDlgForm::BuildFileList() {
 }
 
 void LqOpenDlgForm::BuildBottomPanel() {
-  LqSkinData* skin = dialog_.CtrlSkinData;
+  LqSkinData* skin = settings_.CtrlSkinData;
   bottom_ = new LqSkinPanel(&frame_->Client());
   bottom_->SetBorderStyle(BevelStyle::None);
   bottom_->SetSkinData(skin);
@@ -174,11 +174,11 @@ void LqOpenDlgForm::BuildBottomPanel() {
   fileTypeLabel_ = MakeLabel(bottom_, skin, Text("MSG_FILETYPE", QStringLiteral("文件类型:")));
   filterCombo_ = new LqSkinFilterComboBox(bottom_);
   filterCombo_->SetSkinData(skin);
-  confirm_ = MakeButton(bottom_, skin, dialog_.DefaultFont,
+  confirm_ = MakeButton(bottom_, skin, settings_.DefaultFont,
                         dialog_.SaveMode() ? Text("MSG_BTN_SAVE", QStringLiteral("保存(&S)"))
                                            : Text("MSG_BTN_OPEN", QStringLiteral("打开(&O)")));
   connect(confirm_, &LqSkinButton::clicked, this, [this] { ConfirmClicked(); });
-  cancel_ = MakeButton(bottom_, skin, dialog_.DefaultFont,
+  cancel_ = MakeButton(bottom_, skin, settings_.DefaultFont,
                        Text("MSG_BTN_CANCEL", QStringLiteral("取消")));
   cancel_->Cancel = true;
   connect(cancel_, &LqSkinButton::clicked, this, [this] { reject(); });
@@ -216,7 +216,7 @@ void LqOpenDlgForm::LayoutControls() {
 }
 
 QString LqOpenDlgForm::Text(const char* key, const QString& builtIn) const {
-  return DialogText(dialog_.CtrlSkinData, key, builtIn);
+  return DialogText(settings_.CtrlSkinData, key, builtIn);
 }
 
 QSize LqOpenDlgForm::ClientSize() const {
@@ -255,7 +255,7 @@ void LqOpenDlgForm::ShowFolder(const QString& path, bool remember) {
   list_->SetFolder(folder);
   if (remember && (history_.isEmpty() || history_.last() != folder)) history_ << folder;
   folderCombo_->ShowFolder(folder);
-  if (changed) emit dialog_.folderChanged();
+  if (changed) dialog_.FolderChanged();
 }
 
 void LqOpenDlgForm::GoBack() {
@@ -279,8 +279,7 @@ QString LqOpenDlgForm::MakeNewFolder() {
   if (QFileInfo::exists(path)) return {};
   QFileSystemModel* fs = list_->FileSystem();
   if (!fs->mkdir(fs->index(folder_), name).isValid()) {
-    if (dialog_.showError_)
-      dialog_.showError_(QStringLiteral("Cannot create directory \"%1\".").arg(path));
+    dialog_.ShowError(QStringLiteral("Cannot create directory \"%1\".").arg(path));
     return {};
   }
   list_->EditName(path);
@@ -300,7 +299,7 @@ void LqOpenDlgForm::ItemActivated(const QModelIndex& index) {
   }
   // A double-clicked file is the answer as it is, without added extensions.
   answer_ = list_->PathOf(index);
-  dialog_.FileName_ = answer_;
+  dialog_.TakeAnswer(answer_);
   done(Accepted);
 }
 
@@ -339,13 +338,12 @@ void LqOpenDlgForm::FileNameEnter() {
 }
 
 bool LqOpenDlgForm::ConfirmAllowed(const QString& path) {
-  if (!dialog_.SaveMode()) return !dialog_.CheckFileExists || QFileInfo(path).isFile();
-  if (!dialog_.OverwritePromt) return true;
+  if (!dialog_.SaveMode()) return !settings_.CheckFileExists || QFileInfo(path).isFile();
+  if (!settings_.OverwritePromt) return true;
   // The file tested is the one the answer will name, extensions added.
-  if (!QFileInfo::exists(ApplySaveExtensions(path, filterCombo_->Mask(), dialog_.DefaultExt)))
+  if (!QFileInfo::exists(ApplySaveExtensions(path, filterCombo_->Mask(), settings_.DefaultExt)))
     return true;
-  return dialog_.askOverwrite_ &&
-         dialog_.askOverwrite_(Text("MSG_OVERWRITE", QStringLiteral("您想覆盖原来的文件吗?")));
+  return dialog_.AskOverwrite(Text("MSG_OVERWRITE", QStringLiteral("您想覆盖原来的文件吗?")));
 }
 
 void LqOpenDlgForm::ConfirmClicked() {
@@ -364,9 +362,7 @@ void LqOpenDlgForm::ConfirmClicked() {
   // A typed path is the answer as typed, when its folder is there to hold the file.
   const QString folder = QFileInfo(path).absolutePath();
   if (text.contains(QLatin1Char('/')) && !QFileInfo(folder).isDir()) {
-    if (dialog_.showError_)
-      dialog_.showError_(
-          QStringLiteral("文件夹“%1”不存在。").arg(QDir::toNativeSeparators(folder)));
+    dialog_.ShowError(QStringLiteral("文件夹“%1”不存在。").arg(QDir::toNativeSeparators(folder)));
     return;
   }
   if (!ConfirmAllowed(path)) return;
@@ -375,26 +371,26 @@ void LqOpenDlgForm::ConfirmClicked() {
 
 void LqOpenDlgForm::CloseWith(const QString& answer) {
   answer_ = dialog_.SaveMode()
-                ? ApplySaveExtensions(answer, filterCombo_->Mask(), dialog_.DefaultExt)
+                ? ApplySaveExtensions(answer, filterCombo_->Mask(), settings_.DefaultExt)
                 : answer;
-  dialog_.FileName_ = answer_;
+  dialog_.TakeAnswer(answer_);
   done(Accepted);
 }
 
 bool LqOpenDlgForm::ShowSelectedProperties() {
   const QModelIndex current = list_->CurrentIndex();
   if (!current.isValid()) return false;
-  if (dialog_.showProperties_) dialog_.showProperties_(list_->PathOf(current));
+  dialog_.ShowProperties(list_->PathOf(current));
   return true;
 }
 
 void LqOpenDlgForm::done(int result) {
   // Remembered whatever the answer.
-  dialog_.FilterIndex = filterCombo_->currentIndex() + 1;
+  settings_.FilterIndex = filterCombo_->currentIndex() + 1;
   const QSize client = ClientSize();
-  dialog_.DialogWidth = client.width();
-  dialog_.DialogHeight = client.height();
-  dialog_.viewStyle_ = list_->ViewStyle();
+  settings_.DialogWidth = client.width();
+  settings_.DialogHeight = client.height();
+  dialog_.KeepViewStyle(list_->ViewStyle());
   QDialog::done(result);
 }
 

@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "skin/dialogs/open_dialog.h"
+#include "skin/dialogs/file_dialog_settings.h"
 
 class QAbstractItemView;
 class QKeyEvent;
@@ -33,7 +33,7 @@ class LqSkinToolBar;
 
 class LqOpenDlgForm : public QDialog {
  public:
-  LqOpenDlgForm(LqSkinOpenDialog& dialog, QWidget* parent = nullptr);
+  LqOpenDlgForm(FileDialogOwner& dialog, QWidget* parent = nullptr);
   ~LqOpenDlgForm() override;
 
   QString CurrentFolder() const { return folder_; }
@@ -101,7 +101,8 @@ class LqOpenDlgForm : public QDialog {
   void CloseWith(const QString& answer);
   bool ConfirmAllowed(const QString& path);
 
-  LqSkinOpenDialog& dialog_;
+  FileDialogOwner& dialog_;
+  FileDialogSettings& settings_;
   DialogFrame* frame_ = nullptr;
   LqSkinToolBar* toolBar_ = nullptr;
   LqSkinStdLabel* lookIn_ = nullptr;

@@ -7,28 +7,27 @@
 #include "skin/data/blit.h"
 #include "skin/data/effects.h"
 #include "skin/data/image_compose.h"
-#include "skin/frame/lacquer_form.h"
 #include "skin/qt/bridge.h"
 #include "skin/qt/fonts.h"
 #include "skin/qt/text.h"
 
 namespace lq {
 
-LqSkinCaptionObject::LqSkinCaptionObject(LqLacquerForm& frame, const ObjectSpec& def)
-    : LqActiveSkinObject(frame, def), caption(def.caption) {}
+LqSkinCaptionObject::LqSkinCaptionObject(FrameHost& host, const ObjectSpec& def)
+    : LqActiveSkinObject(host, def), caption(def.caption) {}
 
 void LqSkinCaptionObject::MouseEnter() {
   mouseIn = true;
-  emit frame_.objectEntered(QString::fromStdString(IDName));
+  Raise(FrameObjectEvent::Kind::Entered);
 }
 
 void LqSkinCaptionObject::MouseLeave() {
   mouseIn = false;
-  emit frame_.objectLeft(QString::fromStdString(IDName));
+  Raise(FrameObjectEvent::Kind::Left);
 }
 
 bool LqSkinCaptionObject::HasAnimation() const {
-  const FrameSkin* skin = frame_.Skin();
+  const FrameSkin* skin = host_.Skin();
   return !caption.animateskinrect.isEmpty() && caption.framecount > 0 && skin &&
          skin->effectsEnabled;
 }
@@ -54,7 +53,7 @@ bool LqSkinCaptionObject::AnimationStep() {
   else
     --animationFrame;
   animationAccumulator = 25;
-  frame_.RepaintObject(this);
+  host_.Invalidate(ObjectRect);
   return true;
 }
 
@@ -70,7 +69,7 @@ Rect LqSkinCaptionObject::TextRect() const {
 }
 
 Bitmap LqSkinCaptionObject::Compose(const Bitmap& picture, const Rect& source) const {
-  const FrameSkin* skin = frame_.Skin();
+  const FrameSkin* skin = host_.Skin();
   const int w = ObjectRect.width();
   const int h = ObjectRect.height();
   Bitmap out(w, h);
@@ -105,10 +104,10 @@ Bitmap LqSkinCaptionObject::AnimationFrame(int n) const {
 void LqSkinCaptionObject::DrawText(Bitmap& target, int ox, int oy, bool activeStyle) const {
   QImage image = BitmapAsQImage(target);
   QPainter painter(&image);
-  if (frame_.PaintCustomCaption(painter, QRect(ox, oy, ObjectRect.width(), ObjectRect.height()),
-                                active))
+  if (host_.PaintCustomCaption(painter, QRect(ox, oy, ObjectRect.width(), ObjectRect.height()),
+                               active))
     return;
-  const QString title = frame_.CaptionText();
+  const QString title = host_.Window().windowTitle();
   const Rect tr = TextRect();
   if (title.isEmpty() || caption.textrect.isEmpty()) return;
   QFont font =
@@ -132,9 +131,9 @@ void LqSkinCaptionObject::DrawText(Bitmap& target, int ox, int oy, bool activeSt
     const Rect source = activeStyle && !caption.activeframerect.isEmpty() ? caption.activeframerect
                                                                           : caption.framerect;
     const Bitmap* picture = ActivePicture();
-    if (!picture) picture = frame_.Skin() ? &frame_.Skin()->main : nullptr;
+    if (!picture) picture = host_.Skin() ? &host_.Skin()->main : nullptr;
     if (picture) {
-      const int offset = frame_.Skin()->info.buttonsoffset;
+      const int offset = host_.Skin()->info.buttonsoffset;
       Bitmap plate;
       if (caption.fullframe) {
         const int w = ObjectRect.width() - 2 * offset;
@@ -170,7 +169,7 @@ void LqSkinCaptionObject::DrawText(Bitmap& target, int ox, int oy, bool activeSt
 }
 
 void LqSkinCaptionObject::Draw(ObjectCanvas& canvas, bool) {
-  const FrameSkin* skin = frame_.Skin();
+  const FrameSkin* skin = host_.Skin();
   if (!skin || !canvas.bitmap) return;
   const int ox = ObjectRect.left - canvas.origin.x;
   const int oy = ObjectRect.top - canvas.origin.y;

@@ -13,7 +13,7 @@ namespace lq {
 
 class LqSkinCaptionObject : public LqActiveSkinObject {
  public:
-  LqSkinCaptionObject(LqLacquerForm& frame, const ObjectSpec& def);
+  LqSkinCaptionObject(FrameHost& host, const ObjectSpec& def);
   FrameObjectKind Kind() const override { return FrameObjectKind::Caption; }
   void Draw(ObjectCanvas& canvas, bool inFrame) override;
   // The caption's hover follows activation, not the mouse.

@@ -1,5 +1,6 @@
 #include "skin/frame/frame_metrics.h"
 #include "skin/data/geometry.h"
+#include "skin/data/slice_mode.h"
 
 namespace lq {
 
@@ -45,60 +46,8 @@ FrameInsets DefaultFrameInsets() {
   return {kDefaultBorder, kDefaultCaptionHeight + kDefaultBorder, kDefaultBorder, kDefaultBorder};
 }
 
-namespace {
-
-enum Zone { kNone, kLeftTop, kRightTop, kLeftBottom, kRightBottom };
-
-Zone ZoneOf(const FrameSkinInfo& s, int x, int y) {
-  const int pw = s.pictureWidth;
-  const int ph = s.pictureHeight;
-  if (Rect{0, 0, s.lefttoppoint.x, s.lefttoppoint.y}.contains(x, y)) return kLeftTop;
-  if (Rect{s.righttoppoint.x, 0, pw, s.righttoppoint.y}.contains(x, y)) return kRightTop;
-  if (Rect{0, s.leftbottompoint.y, s.leftbottompoint.x, ph}.contains(x, y)) return kLeftBottom;
-  if (Rect{s.rightbottompoint.x, s.rightbottompoint.y, pw, ph}.contains(x, y)) return kRightBottom;
-  return kNone;
-}
-
-}  // namespace
-
 Rect MapFramePictureRect(const FrameSkinInfo& s, const FrameMetrics& g, const Rect& r) {
-  const int dx = g.dx;
-  const int dy = g.dy;
-  // Corners are tested with the platform rule that excludes right and bottom.
-  const Zone a = ZoneOf(s, r.left, r.top);
-  const Zone b = ZoneOf(s, r.right, r.bottom);
-  if (a == b) {
-    switch (a) {
-      case kLeftTop:
-        return r;
-      case kRightTop:
-        return r.translated(dx, 0);
-      case kLeftBottom:
-        return r.translated(0, dy);
-      case kRightBottom:
-        return r.translated(dx, dy);
-      case kNone:
-        return r;
-    }
-  }
-  Rect out = r;
-  if (a == kLeftTop && b == kRightBottom) {
-    out.right += dx;
-    out.bottom += dy;
-  } else if (a == kLeftTop && b == kRightTop) {
-    out.right += dx;
-  } else if (a == kLeftBottom && b == kRightBottom) {
-    out.right += dx;
-    out.top += dy;
-    out.bottom += dy;
-  } else if (a == kLeftTop && b == kLeftBottom) {
-    out.bottom += dy;
-  } else if (a == kRightTop && b == kRightBottom) {
-    out.left += dx;
-    out.right += dx;
-    out.bottom += dy;
-  }
-  return out;
+  return MapRectByCornerZones(s, s.pictureWidth, s.pictureHeight, r, g.dx, g.dy);
 }
 
 }  // namespace lq

@@ -1,11 +1,9 @@
-// The frame's object list: creation from the skin or as default buttons, visibility
-// from the border icons, layout for the current frame geometry, and the shared timers.
+#include "skin/frame/frame_object_list.h"
+
 #include <QWidget>
 
 #include "skin/data/resource_str_data.h"
 #include "skin/data/skin_data.h"
-#include "skin/frame/caption_object.h"
-#include "skin/frame/lacquer_form.h"
 
 namespace lq {
 
@@ -75,38 +73,53 @@ std::string HintOf(FrameCommand command, const LqSkinData* skin) {
 
 }  // namespace
 
-void LqLacquerForm::CreateObjects() {
+FrameObjectList::FrameObjectList(FrameContext& context, FrameHost& host)
+    : context_(context), host_(host) {
+  morphTimer_.setInterval(25);
+  animationTimer_.setInterval(25);
+  morphTimer_.callOnTimeout([this] { MorphTick(); });
+  animationTimer_.callOnTimeout([this] { AnimationTick(); });
+}
+
+void FrameObjectList::Clear() {
   objects_.clear();
+  ForgetHot();
+}
+
+void FrameObjectList::ForgetHot() {
   hotIndex_ = prevHotIndex_ = capturedIndex_ = -1;
-  if (!skin_) return;
-  for (const ObjectSpec& def : skin_->objects) {
+}
+
+void FrameObjectList::Create() {
+  Clear();
+  if (!context_.skin) return;
+  for (const ObjectSpec& def : context_.skin->objects) {
     switch (def.kind) {
       case FrameObjectKind::StdButton:
-        objects_.push_back(std::make_unique<LqSkinStdButtonObject>(*this, def, true));
+        objects_.push_back(std::make_unique<LqSkinStdButtonObject>(host_, def, true));
         break;
       case FrameObjectKind::Button:
-        objects_.push_back(std::make_unique<LqSkinButtonObject>(*this, def));
+        objects_.push_back(std::make_unique<LqSkinButtonObject>(host_, def));
         break;
       case FrameObjectKind::Caption:
-        objects_.push_back(std::make_unique<LqSkinCaptionObject>(*this, def));
+        objects_.push_back(std::make_unique<LqSkinCaptionObject>(host_, def));
         break;
       case FrameObjectKind::Animate:
-        objects_.push_back(std::make_unique<LqSkinAnimateObject>(*this, def));
+        objects_.push_back(std::make_unique<LqSkinAnimateObject>(host_, def));
         break;
       case FrameObjectKind::UserObject:
-        objects_.push_back(std::make_unique<LqUserObject>(*this, def));
+        objects_.push_back(std::make_unique<LqUserObject>(host_, def));
         break;
     }
   }
-  UpdateObjectVisibility();
+  UpdateVisibility();
   for (auto& o : objects_)
-    if (std::string h = HintOf(CommandOf(*o), skinData_); !h.empty() && IsCaptionButton(*o))
+    if (std::string h = HintOf(CommandOf(*o), context_.skinData); !h.empty() && IsCaptionButton(*o))
       o->hint = h;
 }
 
-void LqLacquerForm::CreateDefaultButtons() {
-  objects_.clear();
-  hotIndex_ = prevHotIndex_ = capturedIndex_ = -1;
+void FrameObjectList::CreateDefaultButtons() {
+  Clear();
   const std::pair<const char*, FrameCommand> buttons[] = {
       {"closebutton", FrameCommand::Close},     {"maxbutton", FrameCommand::Maximize},
       {"minbutton", FrameCommand::Minimize},    {"rollupbutton", FrameCommand::RollUp},
@@ -117,44 +130,46 @@ void LqLacquerForm::CreateDefaultButtons() {
     def.IDName = name;
     def.skinrectinapicture = true;
     def.command = command;
-    auto button = std::make_unique<LqSkinStdButtonObject>(*this, def, false);
-    button->hint = HintOf(command, skinData_);
+    auto button = std::make_unique<LqSkinStdButtonObject>(host_, def, false);
+    button->hint = HintOf(command, context_.skinData);
     objects_.push_back(std::move(button));
   }
-  UpdateObjectVisibility();
+  UpdateVisibility();
 }
 
-void LqLacquerForm::UpdateObjectVisibility() {
+void FrameObjectList::UpdateVisibility() {
+  const LqBorderIcons icons = context_.borderIcons;
+  const bool hideButtons = context_.hideCaptionButtons;
   for (auto& o : objects_) {
     if (!IsCaptionButton(*o)) continue;
     const FrameCommand command = CommandOf(*o);
     bool enabled = true;  // close and custom buttons are only ever disabled by hiding
-    if (hideCaptionButtons_) {
+    if (hideButtons) {
       enabled = false;
     } else {
       switch (command) {
         case FrameCommand::Maximize:
-          enabled = borderIcons_ & biMaximize;
+          enabled = icons & biMaximize;
           break;
         case FrameCommand::Minimize:
-          enabled = borderIcons_ & biMinimize;
+          enabled = icons & biMinimize;
           break;
         case FrameCommand::SysMenu:
-          enabled = (borderIcons_ & biSystemMenu) && !DisableSystemMenu;
+          enabled = (icons & biSystemMenu) && !context_.options.DisableSystemMenu;
           break;
         case FrameCommand::RollUp:
-          enabled = borderIcons_ & biRollUp;
+          enabled = icons & biRollUp;
           break;
         case FrameCommand::MinimizeToTray:
-          enabled = borderIcons_ & biMinimizeToTray;
+          enabled = icons & biMinimizeToTray;
           break;
         default:
           break;
       }
     }
     o->enabled = enabled;
-    if (command == FrameCommand::Default && !hideCaptionButtons_) {
-      o->visible = customObjectVisibility_ && customObjectVisibility_(o->IDName);
+    if (command == FrameCommand::Default && !hideButtons) {
+      o->visible = context_.customObjectVisibility && context_.customObjectVisibility(o->IDName);
     } else {
       // An object painted as part of the frame picture cannot disappear.
       o->visible = o->ownImage ? enabled : true;
@@ -162,17 +177,17 @@ void LqLacquerForm::UpdateObjectVisibility() {
   }
 }
 
-void LqLacquerForm::LayoutObjects() {
-  if (!skinReady_) return;
-  const FrameSkinInfo& info = skin_->info;
+void FrameObjectList::Layout(const FrameMetrics& metrics) {
+  if (!context_.skinReady) return;
+  const FrameSkinInfo& info = context_.skin->info;
   for (auto& o : objects_)
-    if (!o->ownImage) o->ObjectRect = MapFramePictureRect(info, metrics_, o->normalRect);
+    if (!o->ownImage) o->ObjectRect = MapFramePictureRect(info, metrics, o->normalRect);
 
-  const bool useButtonsRect = !metrics_.buttons.isEmpty();
-  const Rect area = useButtonsRect ? metrics_.buttons : metrics_.caption;
+  const bool useButtonsRect = !metrics.buttons.isEmpty();
+  const Rect area = useButtonsRect ? metrics.buttons : metrics.caption;
   if (area.isEmpty()) return;
   const int y = area.top;
-  const int offset = metrics_.buttonsOffset;
+  const int offset = metrics.buttonsOffset;
 
   // Own-image caption buttons in their fixed order, then custom buttons in list order.
   std::vector<LqActiveSkinObject*> row;
@@ -192,12 +207,13 @@ void LqLacquerForm::LayoutObjects() {
       break;
     }
   LqActiveSkinObject* caption = FirstCaption();
-  auto sizeOf = [this](LqActiveSkinObject* o) {
-    if (showIcon_ && CommandOf(*o) == FrameCommand::SysMenu) return std::pair{16, 16};
+  const bool showIcon = context_.showIcon;
+  auto sizeOf = [showIcon](LqActiveSkinObject* o) {
+    if (showIcon && CommandOf(*o) == FrameCommand::SysMenu) return std::pair{16, 16};
     return std::pair{o->normalRect.width(), o->normalRect.height()};
   };
 
-  if (!metrics_.buttonsInLeft) {
+  if (!metrics.buttonsInLeft) {
     int x = area.right;
     for (LqActiveSkinObject* o : row) {
       const auto [w, h] = sizeOf(o);
@@ -207,7 +223,7 @@ void LqLacquerForm::LayoutObjects() {
     if (!useButtonsRect && caption) caption->ObjectRect.right = x + offset;
     if (sysMenu) {
       const auto [w, h] = sizeOf(sysMenu);
-      const Rect& c = metrics_.caption;
+      const Rect& c = metrics.caption;
       const int left = c.left;
       const int t = c.top + c.height() / 2 - h / 2;
       sysMenu->ObjectRect = {left, t, left + w, t + h};
@@ -225,40 +241,170 @@ void LqLacquerForm::LayoutObjects() {
   }
 }
 
-LqActiveSkinObject* LqLacquerForm::FindObject(const std::string& idName) const {
+Rect FrameObjectList::LayoutDefault(int w) {
+  if (objects_.empty()) CreateDefaultButtons();
+  const int ch = kDefaultCaptionHeight;
+  const int bs = kDefaultButtonSize;
+  Rect caption{3, 3, w - 3, ch};
+  int x = w - 3;
+  for (FrameCommand command : {FrameCommand::Close, FrameCommand::Maximize, FrameCommand::Minimize,
+                               FrameCommand::RollUp, FrameCommand::MinimizeToTray}) {
+    for (auto& o : objects_) {
+      auto* b = dynamic_cast<LqSkinStdButtonObject*>(o.get());
+      if (!b || b->command != command || !b->visible) continue;
+      b->ObjectRect = {x - bs, 4, x, 4 + bs};
+      x -= bs;
+    }
+  }
+  caption.right = x;
+  for (auto& o : objects_) {
+    auto* b = dynamic_cast<LqSkinStdButtonObject*>(o.get());
+    if (!b || b->command != FrameCommand::SysMenu || !b->visible) continue;
+    const int size = context_.showIcon ? 16 : bs;
+    b->ObjectRect = {3, 4, 3 + size, 4 + size};
+    caption.left = 3 + size;
+  }
+  return caption;
+}
+
+LqActiveSkinObject* FrameObjectList::Find(const std::string& idName) const {
   for (const auto& o : objects_)
     if (o->IDName == idName) return o.get();
   return nullptr;
 }
 
-LqSkinCaptionObject* LqLacquerForm::FirstCaption() const {
+LqSkinCaptionObject* FrameObjectList::FirstCaption() const {
   for (const auto& o : objects_)
     if (o->Kind() == FrameObjectKind::Caption) return static_cast<LqSkinCaptionObject*>(o.get());
   return nullptr;
 }
 
-void LqLacquerForm::RepaintObject(LqActiveSkinObject* object) {
-  if (!form_ || !object) return;
-  const Rect& r = object->ObjectRect;
-  form_->update(QRect(r.left, r.top, r.width(), r.height()));
+LqActiveSkinObject* FrameObjectList::SystemMenuObject() const {
+  for (const auto& o : objects_)
+    if (CommandOf(*o) == FrameCommand::SysMenu && o->enabled) return o.get();
+  return nullptr;
 }
 
-void LqLacquerForm::StartMorphTimer() {
-  if (!morphTimer_.isActive()) morphTimer_.start();
+// --- the mouse ----------------------------------------------------------------------------
+
+void FrameObjectList::TestHot(int x, int y, bool activate) {
+  if (!host_.Status().active || objects_.empty()) return;
+  prevHotIndex_ = hotIndex_;
+  int found = -1;
+  for (int i = 0; i < int(objects_.size()); ++i) {
+    const auto& o = objects_[i];
+    if (o->enabled && o->visible && o->ObjectRect.contains(x, y)) {
+      found = i;
+      break;
+    }
+  }
+  hotIndex_ = (activate && found != -1) ? found : -1;
+  if (capturedIndex_ != -1 && capturedIndex_ != found) hotIndex_ = -1;
+  if (hotIndex_ >= int(objects_.size())) hotIndex_ = -1;
+  if (hotIndex_ == prevHotIndex_) return;
+  if (prevHotIndex_ >= 0 && prevHotIndex_ < int(objects_.size())) {
+    LqActiveSkinObject* prev = objects_[prevHotIndex_].get();
+    if (prev->enabled && prev->visible) prev->MouseLeave();
+  }
+  if (hotIndex_ >= 0) {
+    LqActiveSkinObject* hot = objects_[hotIndex_].get();
+    if (hot->enabled && hot->visible) hot->MouseEnter();
+  }
 }
 
-void LqLacquerForm::StartAnimationTimer() {
-  if (!animationTimer_.isActive()) animationTimer_.start();
+void FrameObjectList::Press(MouseButton button, int x, int y) {
+  if (hotIndex_ < 0 || hotIndex_ >= int(objects_.size())) return;
+  capturedIndex_ = hotIndex_;
+  objects_[hotIndex_]->MouseDown(x, y, button);
 }
 
-void LqLacquerForm::MorphTick() {
+void FrameObjectList::Release(MouseButton button, int x, int y) {
+  if (capturedIndex_ < 0 || capturedIndex_ >= int(objects_.size())) return;
+  LqActiveSkinObject* object = objects_[capturedIndex_].get();
+  capturedIndex_ = -1;
+  object->MouseUp(x, y, button);
+}
+
+void FrameObjectList::MoveCaptured(int x, int y) {
+  if (capturedIndex_ != -1) objects_[capturedIndex_]->MouseMove(x, y);
+}
+
+void FrameObjectList::MoveHot(int x, int y) {
+  if (hotIndex_ != -1) objects_[hotIndex_]->MouseMove(x, y);
+}
+
+void FrameObjectList::DoubleClickHot() {
+  if (hotIndex_ != -1) objects_[hotIndex_]->DblClick();
+}
+
+void FrameObjectList::ReleaseCapture() {
+  if (capturedIndex_ >= 0 && capturedIndex_ < int(objects_.size())) {
+    LqActiveSkinObject* o = objects_[capturedIndex_].get();
+    if (auto* b = dynamic_cast<LqSkinButtonObject*>(o); b && b->down && !b->menuOpen) {
+      b->down = false;
+      host_.Invalidate(b->ObjectRect);
+    }
+  }
+  capturedIndex_ = -1;
+}
+
+void FrameObjectList::ResetHover() {
+  for (auto& o : objects_)
+    if (o->Kind() != FrameObjectKind::Caption) o->ResetHover();
+}
+
+void FrameObjectList::MenuClosed() {
+  for (auto& o : objects_) {
+    if (auto* b = dynamic_cast<LqSkinButtonObject*>(o.get()); b && b->down && b->hasMenu) {
+      b->MenuClosed();
+      break;
+    }
+    if (auto* a = dynamic_cast<LqSkinAnimateObject*>(o.get()); a && a->menuOpen) {
+      a->MenuClosed();
+      break;
+    }
+  }
+}
+
+void FrameObjectList::UpdateCaptionActivation(bool active, bool animate) {
+  for (auto& o : objects_) {
+    if (o->Kind() != FrameObjectKind::Caption || o->active == active) continue;
+    auto* caption = static_cast<LqSkinCaptionObject*>(o.get());
+    caption->active = active;
+    if (animate) {
+      if (caption->HasAnimation()) {
+        caption->StartActivationAnimation();
+        StartTimer(FrameTimer::Animation);
+      }
+      host_.Window().update();
+      if (caption->MorphInEffect()) StartTimer(FrameTimer::Morph);
+    } else if (caption->MorphInEffect()) {
+      caption->morphFactor = active ? 1 : 0;
+    }
+    break;
+  }
+}
+
+// --- timers -------------------------------------------------------------------------------
+
+void FrameObjectList::StartTimer(FrameTimer timer) {
+  QTimer& t = timer == FrameTimer::Morph ? morphTimer_ : animationTimer_;
+  if (!t.isActive()) t.start();
+}
+
+void FrameObjectList::StopTimers() {
+  morphTimer_.stop();
+  animationTimer_.stop();
+}
+
+void FrameObjectList::MorphTick() {
   bool stepped = false;
   for (auto& o : objects_)
     if (o->MorphStep()) stepped = true;
   if (!stepped) morphTimer_.stop();
 }
 
-void LqLacquerForm::AnimationTick() {
+void FrameObjectList::AnimationTick() {
   bool stepped = false;
   for (auto& o : objects_) {
     if (auto* c = dynamic_cast<LqSkinCaptionObject*>(o.get()))

@@ -9,14 +9,14 @@
 #include "skin/data/blit.h"
 #include "skin/data/effects.h"
 #include "skin/data/vector_glyphs.h"
-#include "skin/frame/lacquer_form.h"
+#include "skin/frame/frame_colors.h"
 #include "skin/qt/bridge.h"
 
 namespace lq {
 
 // --- LqActiveSkinObject -------------------------------------------------------------------------
 
-LqActiveSkinObject::LqActiveSkinObject(LqLacquerForm& frame, const ObjectSpec& def)
+LqActiveSkinObject::LqActiveSkinObject(FrameHost& host, const ObjectSpec& def)
     : IDName(def.IDName),
       hint(def.hint),
       ownImage(def.skinrectinapicture),
@@ -27,22 +27,22 @@ LqActiveSkinObject::LqActiveSkinObject(LqLacquerForm& frame, const ObjectSpec& d
       morphKind(def.morphkind),
       activePictureIndex(def.activepictureindex),
       ObjectRect(def.skinrect),
-      frame_(frame) {
+      host_(host) {
   if (HoverEmpty()) morphing = false;
 }
 
 const Bitmap* LqActiveSkinObject::ActivePicture() const {
-  const FrameSkin* skin = frame_.Skin();
+  const FrameSkin* skin = host_.Skin();
   return skin ? skin->ActivePicture(activePictureIndex) : nullptr;
 }
 
 const Bitmap* LqActiveSkinObject::MainPicture() const {
-  const FrameSkin* skin = frame_.Skin();
+  const FrameSkin* skin = host_.Skin();
   return skin && !skin->main.empty() ? &skin->main : nullptr;
 }
 
 bool LqActiveSkinObject::MorphInEffect() const {
-  const FrameSkin* skin = frame_.Skin();
+  const FrameSkin* skin = host_.Skin();
   return morphing && skin && skin->effectsEnabled;
 }
 
@@ -57,15 +57,15 @@ bool LqActiveSkinObject::MorphStep() {
   // Five steps of 0.2 must land exactly on the ends.
   if (morphFactor > 0.999) morphFactor = 1;
   if (morphFactor < 0.001) morphFactor = 0;
-  frame_.RepaintObject(this);
+  host_.Invalidate(ObjectRect);
   return true;
 }
 
 void LqActiveSkinObject::StartMorph() {
   if (MorphInEffect())
-    frame_.StartMorphTimer();
+    host_.StartTimer(FrameTimer::Morph);
   else
-    frame_.RepaintObject(this);
+    host_.Invalidate(ObjectRect);
 }
 
 void LqActiveSkinObject::ResetHover() {
@@ -78,28 +78,33 @@ void LqActiveSkinObject::MouseEnter() {
   mouseIn = true;
   active = true;
   if (!HoverEmpty()) StartMorph();
-  emit frame_.objectEntered(QString::fromStdString(IDName));
+  Raise(FrameObjectEvent::Kind::Entered);
 }
 
 void LqActiveSkinObject::MouseLeave() {
   mouseIn = false;
   active = false;
   if (!HoverEmpty()) StartMorph();
-  emit frame_.objectLeft(QString::fromStdString(IDName));
+  Raise(FrameObjectEvent::Kind::Left);
 }
 
 void LqActiveSkinObject::MouseDown(int x, int y, MouseButton button) {
-  emit frame_.objectPressed(QString::fromStdString(IDName), x, y, ToQRect(ObjectRect), int(button));
+  Raise(FrameObjectEvent::Kind::Pressed, x, y, button);
 }
 
 void LqActiveSkinObject::MouseUp(int x, int y, MouseButton button) {
   if (!mouseIn) return;
-  emit frame_.objectReleased(QString::fromStdString(IDName), x, y, ToQRect(ObjectRect),
-                             int(button));
+  Raise(FrameObjectEvent::Kind::Released, x, y, button);
 }
 
 void LqActiveSkinObject::MouseMove(int x, int y) {
-  emit frame_.objectMouseMoved(QString::fromStdString(IDName), x, y, ToQRect(ObjectRect));
+  Raise(FrameObjectEvent::Kind::MouseMoved, x, y);
+}
+
+void LqActiveSkinObject::Raise(FrameObjectEvent::Kind kind, int x, int y, MouseButton button) {
+  FrameObjectEvent e{kind, IDName, x, y, ObjectRect};
+  e.button = button;
+  host_.Raise(e);
 }
 
 void LqActiveSkinObject::CopyToCanvas(ObjectCanvas& canvas, const Bitmap* picture,
@@ -128,10 +133,10 @@ Bitmap LqActiveSkinObject::MorphImage(const Bitmap* fromPicture, const Rect& fro
 }
 
 void LqActiveSkinObject::BaseDraw(ObjectCanvas& canvas, bool inFrame) {
-  if (!frame_.Skin()) return;
+  if (!host_.Skin()) return;
   const Bitmap* activePicture = ActivePicture();
   const Bitmap* normalPicture = ownImage ? activePicture : MainPicture();
-  if (enabled && !frame_.IsFormActive() && !inactiveRect.isEmpty() && activePicture) {
+  if (enabled && !host_.Status().active && !inactiveRect.isEmpty() && activePicture) {
     CopyToCanvas(canvas, activePicture, inactiveRect);
     return;
   }
@@ -159,14 +164,16 @@ void LqUserObject::Draw(ObjectCanvas& canvas, bool) {
   QImage image = BitmapAsQImage(*canvas.bitmap);
   QPainter painter(&image);
   painter.translate(-canvas.origin.x, -canvas.origin.y);
-  emit frame_.paintUserObject(QString::fromStdString(IDName), &painter, ToQRect(ObjectRect));
+  FrameObjectEvent e{FrameObjectEvent::Kind::PaintUser, IDName, 0, 0, ObjectRect};
+  e.painter = &painter;
+  host_.Raise(e);
 }
 
 // --- LqSkinButtonObject
 // --------------------------------------------------------------------------
 
-LqSkinButtonObject::LqSkinButtonObject(LqLacquerForm& frame, const ObjectSpec& def)
-    : LqActiveSkinObject(frame, def), downRect(def.downrect), disabledRect(def.disableskinrsect) {}
+LqSkinButtonObject::LqSkinButtonObject(FrameHost& host, const ObjectSpec& def)
+    : LqActiveSkinObject(host, def), downRect(def.downrect), disabledRect(def.disableskinrsect) {}
 
 bool LqSkinButtonObject::NeedsMorphStep() const {
   if (hasMenu && down) return false;
@@ -174,7 +181,7 @@ bool LqSkinButtonObject::NeedsMorphStep() const {
 }
 
 void LqSkinButtonObject::Draw(ObjectCanvas& canvas, bool inFrame) {
-  if (!frame_.Skin()) return;
+  if (!host_.Skin()) return;
   if (!enabled && !disabledRect.isEmpty()) {
     CopyToCanvas(canvas, ActivePicture(), disabledRect);
     return;
@@ -189,19 +196,19 @@ void LqSkinButtonObject::Draw(ObjectCanvas& canvas, bool inFrame) {
 void LqSkinButtonObject::Press() {
   down = true;
   if (MorphInEffect() && active) morphFactor = 1;
-  frame_.RepaintObject(this);
+  host_.Invalidate(ObjectRect);
 }
 
 void LqSkinButtonObject::Release() {
   down = false;
-  frame_.RepaintObject(this);
+  host_.Invalidate(ObjectRect);
 }
 
 void LqSkinButtonObject::OpenMenu() {
   menuOpen = true;
   const Rect r = ObjectRect;
-  const QPoint topLeft = frame_.Form()->mapToGlobal(QPoint(r.left, r.top));
-  frame_.ShowSystemMenuAt(QRect(topLeft, QSize(r.width(), r.height())));
+  const QPoint topLeft = host_.Window().mapToGlobal(QPoint(r.left, r.top));
+  host_.OpenSystemMenu(QRect(topLeft, QSize(r.width(), r.height())));
 }
 
 void LqSkinButtonObject::MouseDown(int x, int y, MouseButton button) {
@@ -225,9 +232,8 @@ void LqSkinButtonObject::MenuClosed() {
 // --- LqSkinStdButtonObject
 // -----------------------------------------------------------------------
 
-LqSkinStdButtonObject::LqSkinStdButtonObject(LqLacquerForm& frame, const ObjectSpec& def,
-                                             bool support)
-    : LqSkinButtonObject(frame, def),
+LqSkinStdButtonObject::LqSkinStdButtonObject(FrameHost& host, const ObjectSpec& def, bool support)
+    : LqSkinButtonObject(host, def),
       command(def.command),
       restoreRect(def.restorerect),
       restoreActiveRect(def.restoreactiverect),
@@ -238,7 +244,7 @@ LqSkinStdButtonObject::LqSkinStdButtonObject(LqLacquerForm& frame, const ObjectS
 }
 
 bool LqSkinStdButtonObject::ShowsIcon() const {
-  return command == FrameCommand::SysMenu && frame_.ShowIcon() && (ownImage || !skinSupport);
+  return command == FrameCommand::SysMenu && host_.Status().showIcon && (ownImage || !skinSupport);
 }
 
 bool LqSkinStdButtonObject::NeedsMorphStep() const {
@@ -249,11 +255,11 @@ bool LqSkinStdButtonObject::NeedsMorphStep() const {
 bool LqSkinStdButtonObject::ShowsRestoreState() const {
   switch (command) {
     case FrameCommand::Maximize:
-      return frame_.GetFrameState() == FrameState::Maximized;
+      return host_.Status().state == FrameState::Maximized;
     case FrameCommand::Minimize:
-      return frame_.GetFrameState() == FrameState::Minimized;
+      return host_.Status().state == FrameState::Minimized;
     case FrameCommand::RollUp:
-      return frame_.RolledUp();
+      return host_.Status().rolledUp;
     default:
       return false;
   }
@@ -262,7 +268,7 @@ bool LqSkinStdButtonObject::ShowsRestoreState() const {
 void LqSkinStdButtonObject::DrawIcon(ObjectCanvas& canvas) {
   morphFactor = 0;
   if (!canvas.bitmap) return;
-  QIcon icon = frame_.Form()->windowIcon();
+  QIcon icon = host_.Window().windowIcon();
   if (icon.isNull()) icon = QApplication::windowIcon();
   if (icon.isNull()) return;
   QImage image = BitmapAsQImage(*canvas.bitmap);
@@ -278,7 +284,7 @@ void LqSkinStdButtonObject::DrawDefault(ObjectCanvas& canvas) {
   Bitmap face(w, h);
   const bool pressed = down && mouseIn;
   auto sys = [this](int role) {
-    const QColor c = frame_.FrameSysColor(role);
+    const QColor c = FrameSysColor(role);
     return RGB(c.red(), c.green(), c.blue());
   };
   if (pressed || mouseIn) {
@@ -293,7 +299,7 @@ void LqSkinStdButtonObject::DrawDefault(ObjectCanvas& canvas) {
     ++gx;
     ++gy;
   }
-  const FrameState state = frame_.GetFrameState();
+  const FrameState state = host_.Status().state;
   GlyphShape glyph;
   switch (command) {
     case FrameCommand::Close:
@@ -309,7 +315,7 @@ void LqSkinStdButtonObject::DrawDefault(ObjectCanvas& canvas) {
       glyph = SysMenuGlyph(gx, gy);
       break;
     case FrameCommand::RollUp:
-      glyph = frame_.RolledUp() ? RollDownGlyph(gx, gy) : RollUpGlyph(gx, gy);
+      glyph = host_.Status().rolledUp ? RollDownGlyph(gx, gy) : RollUpGlyph(gx, gy);
       break;
     case FrameCommand::MinimizeToTray:
       glyph = TrayGlyph(gx, gy);
@@ -330,10 +336,10 @@ void LqSkinStdButtonObject::Draw(ObjectCanvas& canvas, bool inFrame) {
     DrawDefault(canvas);
     return;
   }
-  if (!frame_.Skin()) return;
+  if (!host_.Skin()) return;
   if (enabled && !restoreRect.isEmpty() && ShowsRestoreState()) {
     const Bitmap* picture = ActivePicture();
-    if (!frame_.FormActive() && !restoreInactiveRect.isEmpty()) {
+    if (!host_.Status().active && !restoreInactiveRect.isEmpty()) {
       CopyToCanvas(canvas, picture, restoreInactiveRect);
     } else if (down && mouseIn && !restoreDownRect.isEmpty()) {
       CopyToCanvas(canvas, picture, restoreDownRect);
@@ -355,7 +361,7 @@ void LqSkinStdButtonObject::OpenMenu() {
 }
 
 void LqSkinStdButtonObject::DblClick() {
-  if (command == FrameCommand::SysMenu) frame_.CloseForm();
+  if (command == FrameCommand::SysMenu) host_.RunCommand(FrameCommand::Close);
 }
 
 void LqSkinStdButtonObject::MouseDown(int, int, MouseButton button) {
@@ -371,48 +377,20 @@ void LqSkinStdButtonObject::MouseUp(int x, int y, MouseButton button) {
     if (command == FrameCommand::Close) {
       Release();
       LqActiveSkinObject::MouseUp(x, y, button);
-      if (run) RunFrameCommand(frame_, command);
+      if (run) host_.RunCommand(command);
       return;
     }
-    if (run) RunFrameCommand(frame_, command);
+    if (run) host_.RunCommand(command);
     Release();
   }
   LqActiveSkinObject::MouseUp(x, y, button);
 }
 
-void RunFrameCommand(LqLacquerForm& frame, FrameCommand command) {
-  switch (command) {
-    case FrameCommand::Close:
-      frame.CloseForm();
-      break;
-    case FrameCommand::Maximize:
-      frame.SetFrameState(frame.GetFrameState() == FrameState::Maximized ? FrameState::Normal
-                                                                         : FrameState::Maximized);
-      break;
-    case FrameCommand::Minimize:
-      if (frame.AlwaysMinimizeToTray)
-        frame.MinimizeToTray();
-      else
-        frame.SetFrameState(frame.GetFrameState() == FrameState::Minimized ? FrameState::Normal
-                                                                           : FrameState::Minimized);
-      break;
-    case FrameCommand::RollUp:
-      frame.SetRolledUp(!frame.RolledUp());
-      break;
-    case FrameCommand::MinimizeToTray:
-      frame.MinimizeToTray();
-      break;
-    case FrameCommand::SysMenu:
-    case FrameCommand::Default:
-      break;
-  }
-}
-
 // --- LqSkinAnimateObject
 // -------------------------------------------------------------------------
 
-LqSkinAnimateObject::LqSkinAnimateObject(LqLacquerForm& frame, const ObjectSpec& def)
-    : LqActiveSkinObject(frame, def),
+LqSkinAnimateObject::LqSkinAnimateObject(FrameHost& host, const ObjectSpec& def)
+    : LqActiveSkinObject(host, def),
       countFrames(std::max(1, def.countframes)),
       cycle(def.cycle),
       buttonStyle(def.buttonstyle),
@@ -427,16 +405,16 @@ LqSkinAnimateObject::LqSkinAnimateObject(LqLacquerForm& frame, const ObjectSpec&
 }
 
 void LqSkinAnimateObject::Draw(ObjectCanvas& canvas, bool inFrame) {
-  if (!frame_.Skin()) return;
+  if (!host_.Skin()) return;
   const Bitmap* picture = ActivePicture();
-  if (!frame_.IsFormActive() && !inactiveRect.isEmpty()) {
+  if (!host_.Status().active && !inactiveRect.isEmpty()) {
     CopyToCanvas(canvas, picture, inactiveRect);
     return;
   }
   const bool reversible =
-      (command == FrameCommand::Maximize && frame_.GetFrameState() == FrameState::Maximized) ||
-      (command == FrameCommand::Minimize && frame_.GetFrameState() == FrameState::Minimized) ||
-      (command == FrameCommand::RollUp && frame_.RolledUp());
+      (command == FrameCommand::Maximize && host_.Status().state == FrameState::Maximized) ||
+      (command == FrameCommand::Minimize && host_.Status().state == FrameState::Minimized) ||
+      (command == FrameCommand::RollUp && host_.Status().rolledUp);
   if (reversible && !restoreRect.isEmpty()) {
     Rect r = restoreRect;
     if (down && mouseIn && !restoreDownRect.isEmpty())
@@ -465,16 +443,16 @@ void LqSkinAnimateObject::MouseEnter() {
   mouseIn = true;
   active = true;
   forward = true;
-  frame_.StartAnimationTimer();
-  emit frame_.objectEntered(QString::fromStdString(IDName));
+  host_.StartTimer(FrameTimer::Animation);
+  Raise(FrameObjectEvent::Kind::Entered);
 }
 
 void LqSkinAnimateObject::MouseLeave() {
   mouseIn = false;
   active = false;
   if (!menuOpen) forward = false;
-  frame_.StartAnimationTimer();
-  emit frame_.objectLeft(QString::fromStdString(IDName));
+  host_.StartTimer(FrameTimer::Animation);
+  Raise(FrameObjectEvent::Kind::Left);
 }
 
 bool LqSkinAnimateObject::AnimationStep() {
@@ -494,18 +472,18 @@ bool LqSkinAnimateObject::AnimationStep() {
   } else if (frame > 1) {
     --frame;
   }
-  frame_.RepaintObject(this);
+  host_.Invalidate(ObjectRect);
   return true;
 }
 
 void LqSkinAnimateObject::MouseDown(int x, int y, MouseButton button) {
   if (button == MouseButton::Left && enabled && !down) {
     down = true;
-    frame_.RepaintObject(this);
+    host_.Invalidate(ObjectRect);
     if (command == FrameCommand::SysMenu) {
       menuOpen = true;
-      const QPoint tl = frame_.Form()->mapToGlobal(QPoint(ObjectRect.left, ObjectRect.top));
-      frame_.ShowSystemMenuAt(QRect(tl, QSize(ObjectRect.width(), ObjectRect.height())));
+      const QPoint tl = host_.Window().mapToGlobal(QPoint(ObjectRect.left, ObjectRect.top));
+      host_.OpenSystemMenu(QRect(tl, QSize(ObjectRect.width(), ObjectRect.height())));
     }
   }
   LqActiveSkinObject::MouseDown(x, y, button);
@@ -515,24 +493,24 @@ void LqSkinAnimateObject::MouseUp(int x, int y, MouseButton button) {
   if (button == MouseButton::Left && down && !menuOpen) {
     const bool run = mouseIn;
     down = false;
-    frame_.RepaintObject(this);
+    host_.Invalidate(ObjectRect);
     LqActiveSkinObject::MouseUp(x, y, button);
-    if (run) RunFrameCommand(frame_, command);
+    if (run) host_.RunCommand(command);
     return;
   }
   LqActiveSkinObject::MouseUp(x, y, button);
 }
 
 void LqSkinAnimateObject::DblClick() {
-  if (command == FrameCommand::SysMenu) frame_.CloseForm();
+  if (command == FrameCommand::SysMenu) host_.RunCommand(FrameCommand::Close);
 }
 
 void LqSkinAnimateObject::MenuClosed() {
   menuOpen = false;
   down = false;
   if (!mouseIn) forward = false;
-  frame_.StartAnimationTimer();
-  frame_.RepaintObject(this);
+  host_.StartTimer(FrameTimer::Animation);
+  host_.Invalidate(ObjectRect);
 }
 
 }  // namespace lq

@@ -7,11 +7,10 @@
 
 #include "skin/data/bitmap.h"
 #include "skin/data/geometry.h"
+#include "skin/frame/frame_host.h"
 #include "skin/frame/frame_skin.h"
 
 namespace lq {
-
-class LqLacquerForm;
 
 // A bitmap and the window position of its top-left pixel: objects draw at their
 // window rectangle, shifted by the origin.
@@ -20,11 +19,9 @@ struct ObjectCanvas {
   Point origin;
 };
 
-enum class MouseButton { Left, Right, Middle };
-
 class LqActiveSkinObject {
  public:
-  LqActiveSkinObject(LqLacquerForm& frame, const ObjectSpec& def);
+  LqActiveSkinObject(FrameHost& host, const ObjectSpec& def);
   virtual ~LqActiveSkinObject() = default;
   LqActiveSkinObject(const LqActiveSkinObject&) = delete;
   LqActiveSkinObject& operator=(const LqActiveSkinObject&) = delete;
@@ -73,7 +70,11 @@ class LqActiveSkinObject {
   void StartMorph();
   void BaseDraw(ObjectCanvas& canvas, bool inFrame);
 
-  LqLacquerForm& frame_;
+  // Tells the form's users about this object (window coordinates).
+  void Raise(FrameObjectEvent::Kind kind, int x = 0, int y = 0,
+             MouseButton button = MouseButton::Left);
+
+  FrameHost& host_;
 };
 
 class LqUserObject : public LqActiveSkinObject {
@@ -84,7 +85,7 @@ class LqUserObject : public LqActiveSkinObject {
 
 class LqSkinButtonObject : public LqActiveSkinObject {
  public:
-  LqSkinButtonObject(LqLacquerForm& frame, const ObjectSpec& def);
+  LqSkinButtonObject(FrameHost& host, const ObjectSpec& def);
   FrameObjectKind Kind() const override { return FrameObjectKind::Button; }
   bool NeedsMorphStep() const override;
   void Draw(ObjectCanvas& canvas, bool inFrame) override;
@@ -108,7 +109,7 @@ class LqSkinButtonObject : public LqActiveSkinObject {
 
 class LqSkinStdButtonObject : public LqSkinButtonObject {
  public:
-  LqSkinStdButtonObject(LqLacquerForm& frame, const ObjectSpec& def, bool skinSupport);
+  LqSkinStdButtonObject(FrameHost& host, const ObjectSpec& def, bool skinSupport);
   FrameObjectKind Kind() const override { return FrameObjectKind::StdButton; }
   bool NeedsMorphStep() const override;
   void Draw(ObjectCanvas& canvas, bool inFrame) override;
@@ -134,7 +135,7 @@ class LqSkinStdButtonObject : public LqSkinButtonObject {
 
 class LqSkinAnimateObject : public LqActiveSkinObject {
  public:
-  LqSkinAnimateObject(LqLacquerForm& frame, const ObjectSpec& def);
+  LqSkinAnimateObject(FrameHost& host, const ObjectSpec& def);
   FrameObjectKind Kind() const override { return FrameObjectKind::Animate; }
   bool NeedsMorphStep() const override { return false; }
   void Draw(ObjectCanvas& canvas, bool inFrame) override;
@@ -161,8 +162,5 @@ class LqSkinAnimateObject : public LqActiveSkinObject {
   bool down = false;
   bool menuOpen = false;
 };
-
-// Runs a caption-button command (shared by standard buttons and animate objects).
-void RunFrameCommand(LqLacquerForm& frame, FrameCommand command);
 
 }  // namespace lq

@@ -24,7 +24,7 @@ std::vector<LqSkinHint*>& Instances() {
 LqSkinHint::LqSkinHint(QObject* owner, std::shared_ptr<longtail::TimerFactory> clock,
                        std::shared_ptr<CursorProbe> cursor)
     : QObject(owner), clock_(std::move(clock)), cursor_(std::move(cursor)) {
-  window_ = std::make_unique<LqSkinHintWindow>(*this);
+  window_ = std::make_unique<LqSkinHintWindow>(*this, [this] { return WorkArea(); });
   timer_ = clock_->createTimer([this] { TimerTick(); });
   Instances().push_back(this);
   SetActive(true);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "skin/frame/hint_settings.h"
 #include "skin/frame/menu_clock.h"
 
 class QWidget;
@@ -20,7 +21,7 @@ namespace lq {
 class LqSkinData;
 class LqSkinHintWindow;
 
-class LqSkinHint : public QObject {
+class LqSkinHint : public QObject, public HintSettings {
   Q_OBJECT
 
  public:
@@ -29,13 +30,6 @@ class LqSkinHint : public QObject {
                       std::shared_ptr<CursorProbe> cursor = QtCursorProbe());
   ~LqSkinHint() override;
 
-  LqSkinData* SkinData = nullptr;
-  QString LineSeparator = QStringLiteral("@");
-  bool AlphaBlend = false;
-  bool AlphaBlendAnimation = false;
-  int AlphaBlendValue = 0;
-  QFont DefaultFont;
-  bool UseSkinFont = true;
   // The application's hint timing for object hints.
   int HintPause = 500;
   int HintHidePause = 2500;
@@ -48,12 +42,6 @@ class LqSkinHint : public QObject {
   void SetActive(bool on);
   // The active component, or null.
   static LqSkinHint* Current();
-
-  // Title, image index and images of the hint being shown (titled variant when a title or
-  // images are set).
-  QString HintTitle;
-  int HintImageIndex = 0;
-  const std::vector<QImage>* HintImageList = nullptr;
 
   // Object hints of the frame: shown after the hint pause at the cursor, hidden after the
   // hide pause or on HideHint.

@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "skin/frame/hint_component.h"
 #include "skin/frame/menu_compose.h"
 #include "skin/frame/menu_painter.h"
 #include "skin/qt/bridge.h"
@@ -38,10 +37,11 @@ QSize TextExtent(const QFont& font, const QString& text) {
 
 }  // namespace
 
-LqSkinHintWindow::LqSkinHintWindow(LqSkinHint& hint)
+LqSkinHintWindow::LqSkinHintWindow(HintSettings& settings, std::function<QRect()> workArea)
     : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::WindowDoesNotAcceptFocus),
-      hint_(hint) {
+      hint_(settings),
+      workArea_(std::move(workArea)) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -74,7 +74,7 @@ void LqSkinHintWindow::ActivateHint(const QRect& r, const QString& text) {
   } else {
     geometry_ = ComputeHintGeometry(skin_.get(), textSize_.width(), textSize_.height());
   }
-  const QRect wa = hint_.WorkArea();
+  const QRect wa = workArea_();
   const Point at = PlaceHint({r.left(), r.top()}, geometry_.width, geometry_.height,
                              {wa.left(), wa.top(), wa.left() + wa.width(), wa.top() + wa.height()});
   screenRect_ = QRect(at.x, at.y, geometry_.width, geometry_.height);

@@ -11,14 +11,14 @@
 #include "skin/data/bitmap.h"
 #include "skin/data/region.h"
 #include "skin/frame/hint_layout.h"
+#include "skin/frame/hint_settings.h"
 
 namespace lq {
 
-class LqSkinHint;
-
 class LqSkinHintWindow : public QWidget {
  public:
-  explicit LqSkinHintWindow(LqSkinHint& hint);
+  // settings: the hint component's, read at each showing; workArea: where hints must stay.
+  LqSkinHintWindow(HintSettings& settings, std::function<QRect()> workArea);
   ~LqSkinHintWindow() override;
 
   // Shows text with the hint's top-left at r's top-left (moved to stay in the work area).
@@ -40,7 +40,8 @@ class LqSkinHintWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  LqSkinHint& hint_;
+  HintSettings& hint_;
+  std::function<QRect()> workArea_;
   std::shared_ptr<const HintSkin> skin_;
   HintGeometry geometry_;
   QFont font_;

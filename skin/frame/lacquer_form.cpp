@@ -2,7 +2,9 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
@@ -10,44 +12,41 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "skin/frame/caption_object.h"
+#include "skin/controls/skin_client.h"
+#include "skin/data/skin_data.h"
+#include "skin/frame/frame_colors.h"
+#include "skin/qt/bridge.h"
 
 namespace lq {
 
-namespace {
-
-// Every living frame in creation order (the oldest form is the default main form).
-std::vector<LqLacquerForm*>& Frames() {
-  static std::vector<LqLacquerForm*> frames;
-  return frames;
-}
-
-QPointer<QWidget>& ExplicitMainForm() {
-  static QPointer<QWidget> form;
-  return form;
-}
-
-}  // namespace
-
-LqLacquerForm::LqLacquerForm(QWidget* form) : QObject(form), form_(form) {
+LqLacquerForm::LqLacquerForm(QWidget* form)
+    : QObject(form),
+      context_(form),
+      objects_(context_, *this),
+      states_(context_),
+      painter_(context_, objects_, states_),
+      mouse_(context_, objects_, painter_, states_, *this),
+      sizing_(context_, states_) {
   Q_ASSERT(form);
-  DefCaptionFont = QFont("Arial");
-  DefCaptionFont.setBold(true);
-  DefCaptionFont.setPixelSize(14);
-  DefInActiveCaptionFont = DefCaptionFont;
-  DefCaptionFontColor = FrameSysColor(18);
-  DefInActiveCaptionFontColor = FrameSysColor(16);
-  screens_ = std::make_shared<QtScreenInfo>();
+  FrameOptions& o = context_.options;
+  o.DefCaptionFont = QFont("Arial");
+  o.DefCaptionFont.setBold(true);
+  o.DefCaptionFont.setPixelSize(14);
+  o.DefInActiveCaptionFont = o.DefCaptionFont;
+  o.DefCaptionFontColor = FrameSysColor(18);
+  o.DefInActiveCaptionFontColor = FrameSysColor(16);
 
-  pollTimer_.setInterval(50);
-  morphTimer_.setInterval(25);
-  animationTimer_.setInterval(25);
-  connect(&pollTimer_, &QTimer::timeout, this, &LqLacquerForm::PollHot);
-  connect(&morphTimer_, &QTimer::timeout, this, &LqLacquerForm::MorphTick);
-  connect(&animationTimer_, &QTimer::timeout, this, &LqLacquerForm::AnimationTick);
+  // The parts' news reaches the form's users and the other parts.
+  connect(&states_, &FrameWindowStates::minimized, this, &LqLacquerForm::minimized);
+  connect(&states_, &FrameWindowStates::restored, this, &LqLacquerForm::restored);
+  connect(&states_, &FrameWindowStates::maximized, this, &LqLacquerForm::maximized);
+  connect(&states_, &FrameWindowStates::rollUpStateChanged, this,
+          &LqLacquerForm::rollUpStateChanged);
+  connect(&states_, &FrameWindowStates::stateChanged, this, [this] { mouse_.ClearMouseState(); });
+  connect(&states_, &FrameWindowStates::relayoutNeeded, this, [this] { painter_.FollowSize(); });
+  connect(&states_, &FrameWindowStates::hoverPollingNeeded, this,
+          [this] { mouse_.StartPolling(); });
 
-  hadCursor_ = form->testAttribute(Qt::WA_SetCursor);
-  formCursor_ = form->cursor();
   form->setMouseTracking(true);
   form->setAutoFillBackground(false);
   form->installEventFilter(this);
@@ -56,25 +55,18 @@ LqLacquerForm::LqLacquerForm(QWidget* form) : QObject(form), form_(form) {
   altSpace->setContext(Qt::WindowShortcut);
   connect(altSpace, &QShortcut::activated, this,
           [this] { HandleShortCut(Qt::Key_Space, Qt::AltModifier); });
-  Frames().push_back(this);
   ApplyWindowFlags();
-  frameWidth_ = form->width();
-  frameHeight_ = form->height();
-  form->setContentsMargins(Insets().left, Insets().top, Insets().right, Insets().bottom);
+  context_.width = form->width();
+  context_.height = form->height();
+  const FrameInsets in = Insets();
+  form->setContentsMargins(in.left, in.top, in.right, in.bottom);
 }
 
 LqLacquerForm::~LqLacquerForm() {
-  pollTimer_.stop();
-  morphTimer_.stop();
-  animationTimer_.stop();
-  objects_.clear();
-  auto& frames = Frames();
-  frames.erase(std::remove(frames.begin(), frames.end(), this), frames.end());
-  if (form_) form_->removeEventFilter(this);
-}
-
-const std::vector<LqLacquerForm*>& LqLacquerForm::AllFrames() {
-  return Frames();
+  mouse_.StopPolling();
+  objects_.StopTimers();
+  objects_.Clear();
+  if (context_.form) context_.form->removeEventFilter(this);
 }
 
 LqLacquerForm* LqLacquerForm::FindFrame(const QWidget* form) {
@@ -83,259 +75,256 @@ LqLacquerForm* LqLacquerForm::FindFrame(const QWidget* form) {
 }
 
 void LqLacquerForm::SetApplicationMainForm(QWidget* form) {
-  ExplicitMainForm() = form;
-}
-
-bool LqLacquerForm::IsMainForm() const {
-  if (QWidget* main = ExplicitMainForm()) return main == form_;
-  const auto& frames = Frames();
-  return !frames.empty() && frames.front() == this;
+  FrameWindowStates::SetApplicationMainForm(form);
 }
 
 // --- skin -------------------------------------------------------------------------------
 
+void LqLacquerForm::SetSkinData(LqSkinData* data) {
+  context_.skinData = data;
+  if (data) context_.skinnable = data->SkinnableForm();
+  if (data && !data->Empty)
+    context_.skin = FrameSkinFromSkinData(*data);
+  else
+    context_.skin.reset();
+  ApplySkin();
+}
+
 void LqLacquerForm::SetFrameSkin(std::optional<FrameSkin> skin) {
-  skin_ = std::move(skin);
+  context_.skin = std::move(skin);
   ApplySkin();
 }
 
 void LqLacquerForm::SetSkinnable(bool on) {
-  if (on == skinnable_) return;
+  if (on == context_.skinnable) return;
+  QWidget* form = context_.form;
   const bool wasMaximized =
-      skinnable_ ? frameState_ == FrameState::Maximized : form_->isMaximized();
-  const bool wasVisible = form_->isVisible();
+      context_.skinnable ? states_.State() == FrameState::Maximized : form->isMaximized();
+  const bool wasVisible = form->isVisible();
   if (wasMaximized) {
-    if (skinnable_)
-      SetFrameState(FrameState::Normal);
+    if (context_.skinnable)
+      states_.SetState(FrameState::Normal);
     else
-      form_->showNormal();
+      form->showNormal();
   }
-  skinnable_ = on;
+  context_.skinnable = on;
   ApplySkin();
-  ApplyControlsSkin(nullptr);
+  ApplyFormControlsSkin(form, nullptr);
   if (wasMaximized) {
-    if (skinnable_)
-      SetFrameState(FrameState::Maximized);
+    if (context_.skinnable)
+      states_.SetState(FrameState::Maximized);
     else
-      form_->showMaximized();
+      form->showMaximized();
   }
-  if (wasVisible && !form_->isVisible()) form_->show();
-  form_->update();
+  if (wasVisible && !form->isVisible()) form->show();
+  form->update();
 }
 
 void LqLacquerForm::ApplySkin() {
-  hotIndex_ = prevHotIndex_ = capturedIndex_ = -1;
-  skinReady_ = skin_.has_value() && !skin_->main.empty();
-  if (skinReady_ && skinnable_) {
-    CreateObjects();
+  QWidget* form = context_.form;
+  objects_.ForgetHot();
+  context_.skinReady = context_.skin.has_value() && !context_.skin->main.empty();
+  if (context_.skinReady && context_.skinnable) {
+    objects_.Create();
   } else {
-    objects_.clear();
-    frameWidth_ = form_->width();
-    frameHeight_ = form_->height();
-    UpdateRegion();
+    objects_.Clear();
+    context_.width = form->width();
+    context_.height = form->height();
+    painter_.UpdateRegion();
   }
   ApplyWindowFlags();
-  EnforceMinimumSize();
-  if (rolledUp_ || frameState_ == FrameState::Minimized) {
-    Rect b = Bounds();
-    b.bottom = b.top + GetMinHeight();
-    if (frameState_ == FrameState::Minimized) b.right = b.left + GetMinWidth();
-    SetBounds(b);
+  states_.EnforceMinimumSize();
+  if (states_.RolledUp() || states_.State() == FrameState::Minimized) {
+    Rect b = states_.Bounds();
+    b.bottom = b.top + states_.MinHeight();
+    if (states_.State() == FrameState::Minimized) b.right = b.left + states_.MinWidth();
+    states_.SetBounds(b);
   }
-  frameWidth_ = form_->width();
-  frameHeight_ = form_->height();
-  if (skinReady_) UpdateFrame();
-  form_->update();
+  context_.width = form->width();
+  context_.height = form->height();
+  if (context_.skinReady) painter_.UpdateFrame();
+  form->update();
   UpdateActivation(true);
-  pollTimer_.start();
+  mouse_.StartPolling();
   emit skinDataChanged();
-  if (!rolledUp_ && (ClientWidth > 0 || ClientHeight > 0)) {
+  const FrameOptions& o = context_.options;
+  if (!states_.RolledUp() && (o.ClientWidth > 0 || o.ClientHeight > 0)) {
     const QRect c = ClientRect();
-    SetClientSize(ClientWidth > 0 ? ClientWidth : c.width(),
-                  ClientHeight > 0 ? ClientHeight : c.height());
+    SetClientSize(o.ClientWidth > 0 ? o.ClientWidth : c.width(),
+                  o.ClientHeight > 0 ? o.ClientHeight : c.height());
   }
 }
 
 void LqLacquerForm::SkinBeforeChange(LqSkinData* sender) {
-  if (sender != skinData_) return;
-  changing_ = true;
-  skinReady_ = false;
-  pollTimer_.stop();
-  morphTimer_.stop();
-  animationTimer_.stop();
-  objects_.clear();
-  hotIndex_ = prevHotIndex_ = capturedIndex_ = -1;
-  ReleaseControlsSkin(sender);
+  if (sender != context_.skinData) return;
+  context_.changing = true;
+  context_.skinReady = false;
+  mouse_.StopPolling();
+  objects_.StopTimers();
+  objects_.Clear();
+  if (context_.form) ReleaseFormControlsSkin(context_.form, sender);
   emit aboutToChangeSkinData();
 }
 
 void LqLacquerForm::SkinChanged(LqSkinData* sender) {
-  changing_ = false;
-  if (sender == skinData_) SetSkinData(skinData_);
-  ApplyControlsSkin(sender);
+  context_.changing = false;
+  if (sender == context_.skinData) SetSkinData(context_.skinData);
+  if (context_.form) ApplyFormControlsSkin(context_.form, sender);
 }
 
-void LqLacquerForm::SkinAfterChange(LqSkinData*) {
-  emit skinDataChangeFinished();
+void LqLacquerForm::SkinnableChanged(LqSkinData* sender) {
+  if (!sender || sender != context_.skinData) return;
+  SetSkinnable(sender->SkinnableForm());
 }
 
-// --- properties ---------------------------------------------------------------------------
+void LqLacquerForm::SkinNotification(int message, LqSkinData& sender) {
+  switch (message) {
+    case SKIN_BEFORE_CHANGE:
+      SkinBeforeChange(&sender);
+      break;
+    case SKIN_CHANGED:
+      SkinChanged(&sender);
+      break;
+    case SKIN_AFTER_CHANGE:
+      emit skinDataChangeFinished();
+      break;
+    case SKIN_FORMSKINNABLE_CHANGED:
+      SkinnableChanged(&sender);
+      break;
+    default:
+      break;
+  }
+}
+
+// --- options ------------------------------------------------------------------------------
 
 void LqLacquerForm::SetBorderIcons(LqBorderIcons icons) {
-  borderIcons_ = icons;
-  UpdateObjectVisibility();
-  if (skinReady_) LayoutObjects();
+  context_.borderIcons = icons;
+  objects_.UpdateVisibility();
+  if (context_.skinReady) objects_.Layout(painter_.Metrics());
   ApplyWindowFlags();
-  form_->update();
+  context_.form->update();
 }
 
 void LqLacquerForm::SetHideCaptionButtons(bool on) {
-  hideCaptionButtons_ = on;
-  SetBorderIcons(borderIcons_);
+  context_.hideCaptionButtons = on;
+  SetBorderIcons(context_.borderIcons);
 }
 
 void LqLacquerForm::SetShowIcon(bool on) {
-  showIcon_ = on;
-  if (skinReady_) LayoutObjects();
-  form_->update();
+  context_.showIcon = on;
+  if (context_.skinReady) objects_.Layout(painter_.Metrics());
+  context_.form->update();
 }
 
-FrameInsets LqLacquerForm::Insets() const {
-  if (!skinnable_) return {};
-  if (skinReady_) return SkinnedFrameInsets(skin_->info);
-  return DefaultFrameInsets();
-}
+// --- client area and window state ---------------------------------------------------------
 
 void LqLacquerForm::SetClientSize(int width, int height) {
   const FrameInsets in = Insets();
-  form_->resize(std::max(0, width) + in.left + in.right, std::max(0, height) + in.top + in.bottom);
+  context_.form->resize(std::max(0, width) + in.left + in.right,
+                        std::max(0, height) + in.top + in.bottom);
 }
 
-QRect LqLacquerForm::ClientRect() const {
-  const FrameInsets in = Insets();
-  const int w = std::max(0, form_->width() - in.left - in.right);
-  const int h = std::max(0, form_->height() - in.top - in.bottom);
-  return QRect(in.left, in.top, w, h);
+bool LqLacquerForm::IsFormActive() const {
+  return context_.form && context_.form->isActiveWindow();
+}
+
+void LqLacquerForm::CloseForm() {
+  if (context_.form) context_.form->close();
+}
+
+QImage LqLacquerForm::RenderWindow() {
+  return painter_.Render();
 }
 
 // --- platform window ----------------------------------------------------------------------
 
 void LqLacquerForm::ApplyWindowFlags() {
-  if (!form_ || !form_->isWindow()) return;
-  Qt::WindowFlags flags = form_->windowFlags();
+  QWidget* form = context_.form;
+  if (!form || !form->isWindow()) return;
+  const bool skinnable = context_.skinnable;
+  Qt::WindowFlags flags = form->windowFlags();
   Qt::WindowFlags wanted = flags;
   const Qt::WindowFlags platformDecoration =
       Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
       Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint;
-  if (skinnable_) {
+  if (skinnable) {
     // Qt drops the frameless hint again when decoration hints are combined with it.
     wanted &= ~platformDecoration;
     wanted |= Qt::FramelessWindowHint;
   } else {
+    const LqBorderIcons icons = context_.borderIcons;
     wanted &= ~Qt::FramelessWindowHint;
     wanted |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     wanted &= ~(Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                 Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint);
-    if ((borderIcons_ & biSystemMenu) && !hideCaptionButtons_) wanted |= Qt::WindowSystemMenuHint;
-    if (borderIcons_ & biMinimize) wanted |= Qt::WindowMinimizeButtonHint;
-    if (borderIcons_ & biMaximize) wanted |= Qt::WindowMaximizeButtonHint;
+    if ((icons & biSystemMenu) && !context_.hideCaptionButtons) wanted |= Qt::WindowSystemMenuHint;
+    if (icons & biMinimize) wanted |= Qt::WindowMinimizeButtonHint;
+    if (icons & biMaximize) wanted |= Qt::WindowMaximizeButtonHint;
   }
   // Wayland cannot shape a window: draw the shape on a translucent surface instead.
-  const bool translucent = skinnable_ && QGuiApplication::platformName() == "wayland";
-  if (form_->testAttribute(Qt::WA_TranslucentBackground) != translucent)
-    form_->setAttribute(Qt::WA_TranslucentBackground, translucent);
+  const bool translucent = skinnable && QGuiApplication::platformName() == "wayland";
+  if (form->testAttribute(Qt::WA_TranslucentBackground) != translucent)
+    form->setAttribute(Qt::WA_TranslucentBackground, translucent);
   if (wanted != flags) {
-    const bool visible = form_->isVisible();
-    const QRect geometry = form_->geometry();
-    form_->setWindowFlags(wanted);
-    form_->setGeometry(geometry);
-    if (visible) form_->show();
+    const bool visible = form->isVisible();
+    const QRect geometry = form->geometry();
+    form->setWindowFlags(wanted);
+    form->setGeometry(geometry);
+    if (visible) form->show();
   }
   const FrameInsets in = Insets();
-  form_->setContentsMargins(in.left, in.top, in.right, in.bottom);
-}
-
-void LqLacquerForm::ApplySizeLimits() {
-  if (!form_) return;
-  if (!skinnable_) {
-    form_->setMinimumSize(std::max(0, MinWidth), std::max(0, MinHeight));
-    return;
-  }
-  form_->setMinimumSize(GetMinWidth(), GetMinHeight());
-  form_->setMaximumSize(MaxWidth > 0 ? MaxWidth : QWIDGETSIZE_MAX,
-                        MaxHeight > 0 ? MaxHeight : QWIDGETSIZE_MAX);
-}
-
-void LqLacquerForm::EnforceMinimumSize() {
-  ApplySizeLimits();
-  const int minW = GetMinWidth();
-  const int minH = GetMinHeight();
-  Rect b = Bounds();
-  const bool narrow = b.width() < minW;
-  const bool low = b.height() < minH;
-  if (narrow) b.right = b.left + minW;
-  if (low) b.bottom = b.top + minH;
-  if (narrow || low)
-    SetBounds(b);  // one bounds change for both directions
-  else
-    NudgeWidth();
-}
-
-void LqLacquerForm::NudgeWidth() {
-  // The size stays; what a size change would run (geometry, region, layout) runs now.
-  OnSizeChanged();
+  form->setContentsMargins(in.left, in.top, in.right, in.bottom);
 }
 
 // --- events ---------------------------------------------------------------------------------
 
 bool LqLacquerForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != form_) return false;
+  QWidget* form = context_.form;
+  if (watched != form) return false;
+  if (sizing_.OnEvent(event)) return true;
   switch (event->type()) {
     case QEvent::Resize:
-      OnSizeChanged();
-      RecordNormalBounds();
+      painter_.FollowSize();
+      states_.RecordNormalBounds();
       break;
     case QEvent::Move:
-      RecordNormalBounds();
+      states_.RecordNormalBounds();
       break;
     case QEvent::Show:
-      OnShowing();
-      WatchPlatformState();
+      states_.OnShowing();
+      states_.WatchPlatformState();
       break;
     case QEvent::ActivationChange:
       OnActivationChanged();
       break;
     case QEvent::WindowTitleChange: {
       // Only the frame shows the title.
-      QRegion frame(form_->rect());
-      if (skinnable_) frame -= ClientRect();
-      form_->update(frame);
+      QRegion frame(form->rect());
+      if (context_.skinnable) frame -= ClientRect();
+      form->update(frame);
       break;
     }
     case QEvent::Paint: {
-      QPainter p(form_);
-      PaintBackground(p);
-      PaintFrame(p);
+      QPainter p(form);
+      painter_.PaintBackground(p);
+      painter_.PaintFrame(p);
       break;
     }
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-      return OnMouseEvent(static_cast<QMouseEvent*>(event));
+      return mouse_.OnMouseEvent(static_cast<QMouseEvent*>(event));
     case QEvent::Leave:
-      OnLeave();
+      mouse_.OnLeave();
       break;
     case QEvent::CursorChange:
-      // The form's own cursor (set by its owner) is what the client area shows.
-      if (!settingCursor_) {
-        formCursor_ = form_->cursor();
-        hadCursor_ = form_->testAttribute(Qt::WA_SetCursor);
-      }
+      mouse_.OnCursorChanged();
       break;
     case QEvent::Hide:
       // Not at Close: the form may refuse to close and stay.
-      pollTimer_.stop();
+      mouse_.StopPolling();
       break;
     default:
       break;
@@ -343,58 +332,167 @@ bool LqLacquerForm::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-void LqLacquerForm::OnSizeChanged() {
-  magnetic_.clearEdges();
-  frameWidth_ = form_->width();
-  frameHeight_ = form_->height();
-  if (skinnable_) {
-    if (skinReady_ && SizeAtLeastMinimum()) {
-      UpdateFrame();
-    } else if (!skinReady_) {
-      LayoutDefaultCaption();
-      UpdateRegion();
-      form_->update();
-    }
-  }
-}
-
-void LqLacquerForm::OnShowing() {
-  PlaceOnFirstShow();
-  StartFadeIn();
-  NudgeWidth();
-}
-
 void LqLacquerForm::OnActivationChanged() {
-  formActive_ = form_->isActiveWindow();
-  ClearMouseState();
-  for (auto& o : objects_)
-    if (o->Kind() != FrameObjectKind::Caption) o->ResetHover();
-  form_->update();
+  mouse_.ClearMouseState();
+  objects_.ResetHover();
+  context_.form->update();
   UpdateActivation(true);
 }
 
-void LqLacquerForm::CloseForm() {
-  if (form_) form_->close();
+void LqLacquerForm::UpdateActivation(bool animate) {
+  const bool active = IsFormActive();
+  objects_.UpdateCaptionActivation(active, animate);
+  if (active)
+    emit activated();
+  else
+    emit deactivated();
 }
 
-QColor LqLacquerForm::FrameSysColor(int role) const {
-  // The few platform colours the default frame uses, by their system colour number.
-  switch (role) {
-    case 15:
-      return QColor(212, 208, 200);  // button face
-    case 16:
-      return QColor(128, 128, 128);  // button shadow
-    case 18:
-      return QColor(0, 0, 0);  // button text
-    case 20:
-      return QColor(255, 255, 255);  // button highlight
-    case 21:
-      return QColor(64, 64, 64);  // 3D dark shadow
-    case 22:
-      return QColor(212, 208, 200);  // 3D light
-    default:
-      return QColor(0, 0, 0);
+// --- what the frame objects ask ---------------------------------------------------------------
+
+FrameStatus LqLacquerForm::Status() const {
+  return {states_.State(), states_.RolledUp(), IsFormActive(), context_.showIcon};
+}
+
+void LqLacquerForm::Invalidate(const Rect& r) {
+  if (context_.form) context_.form->update(QRect(r.left, r.top, r.width(), r.height()));
+}
+
+void LqLacquerForm::StartTimer(FrameTimer timer) {
+  objects_.StartTimer(timer);
+}
+
+void LqLacquerForm::RunCommand(FrameCommand command) {
+  switch (command) {
+    case FrameCommand::Close:
+      CloseForm();
+      break;
+    case FrameCommand::Maximize:
+      states_.SetState(states_.State() == FrameState::Maximized ? FrameState::Normal
+                                                                : FrameState::Maximized);
+      break;
+    case FrameCommand::Minimize:
+      if (context_.options.AlwaysMinimizeToTray)
+        states_.MinimizeToTray();
+      else
+        states_.SetState(states_.State() == FrameState::Minimized ? FrameState::Normal
+                                                                  : FrameState::Minimized);
+      break;
+    case FrameCommand::RollUp:
+      states_.SetRolledUp(!states_.RolledUp());
+      break;
+    case FrameCommand::MinimizeToTray:
+      states_.MinimizeToTray();
+      break;
+    case FrameCommand::SysMenu:
+    case FrameCommand::Default:
+      break;
   }
+}
+
+bool LqLacquerForm::PaintCustomCaption(QPainter& painter, const QRect& rect, bool active) const {
+  if (!context_.captionPainter) return false;
+  context_.captionPainter(painter, rect, active);
+  return true;
+}
+
+void LqLacquerForm::Raise(const FrameObjectEvent& e) {
+  const QString id = QString::fromStdString(e.idName);
+  const QRect rect = ToQRect(e.rect);
+  switch (e.kind) {
+    case FrameObjectEvent::Kind::Entered:
+      emit objectEntered(id);
+      break;
+    case FrameObjectEvent::Kind::Left:
+      emit objectLeft(id);
+      break;
+    case FrameObjectEvent::Kind::Pressed:
+      emit objectPressed(id, e.x, e.y, rect, int(e.button));
+      break;
+    case FrameObjectEvent::Kind::Released:
+      emit objectReleased(id, e.x, e.y, rect, int(e.button));
+      break;
+    case FrameObjectEvent::Kind::MouseMoved:
+      emit objectMouseMoved(id, e.x, e.y, rect);
+      break;
+    case FrameObjectEvent::Kind::PaintUser:
+      emit paintUserObject(id, e.painter, rect);
+      break;
+  }
+}
+
+// --- system menu ------------------------------------------------------------------------------
+
+SystemMenuState LqLacquerForm::MenuState() const {
+  SystemMenuState s;
+  s.minimized = states_.State() == FrameState::Minimized;
+  s.maximized = states_.State() == FrameState::Maximized;
+  s.rolledUp = states_.RolledUp();
+  s.sizeable = context_.options.AlwaysResize || context_.options.Sizeable;
+  const LqBorderIcons icons = context_.borderIcons;
+  s.minimizeIcon = icons & biMinimize;
+  s.maximizeIcon = icons & biMaximize;
+  s.rollUpIcon = icons & biRollUp;
+  s.minimizeToTrayIcon = icons & biMinimizeToTray;
+  return s;
+}
+
+void LqLacquerForm::RunSystemMenuItem(const std::string& name) {
+  if (name == "LQK_MINITEM") {
+    if (context_.options.AlwaysMinimizeToTray)
+      states_.MinimizeToTray();
+    else
+      states_.SetState(FrameState::Minimized);
+  } else if (name == "LQK_MAXITEM") {
+    states_.SetState(FrameState::Maximized);
+  } else if (name == "LQK_RESTORE") {
+    if (states_.RolledUpWhenMaximized() ||
+        (states_.RolledUp() && states_.State() == FrameState::Normal))
+      states_.SetRolledUp(false);
+    else
+      states_.SetState(FrameState::Normal);
+  } else if (name == "LQK_MOVE") {
+    sizing_.Start(FrameKeyboardSizing::Mode::Move);
+  } else if (name == "LQK_SIZE") {
+    sizing_.Start(FrameKeyboardSizing::Mode::Size);
+  } else if (name == "LQK_ROLLUP") {
+    states_.SetRolledUp(true);
+  } else if (name == "LQK_MINTOTRAY") {
+    states_.MinimizeToTray();
+  } else if (name == "LQK_CLOSE") {
+    CloseForm();
+  }
+}
+
+void LqLacquerForm::ShowSystemMenu(QPoint globalPos) {
+  ShowSystemMenuAt(QRect(globalPos, QSize(0, 0)));
+}
+
+void LqLacquerForm::ShowSystemMenuAt(const QRect& globalRect) {
+  if (!skinMenuOpen_) {
+    skinMenuOpen_ = true;
+    emit menuOpened();
+  }
+  emit systemMenuRequested(globalRect);
+  // Without a menu engine listening nothing is shown: close the menu mode again.
+  if (!isSignalConnected(QMetaMethod::fromSignal(&LqLacquerForm::systemMenuRequested)))
+    MenuClosed();
+}
+
+void LqLacquerForm::MenuClosed() {
+  skinMenuOpen_ = false;
+  objects_.MenuClosed();
+  emit menuClosed();
+}
+
+bool LqLacquerForm::HandleShortCut(int key, Qt::KeyboardModifiers modifiers) {
+  if (key != Qt::Key_Space || modifiers != Qt::AltModifier) return false;
+  if (LqActiveSkinObject* o = objects_.SystemMenuObject()) {
+    const Rect r = o->ObjectRect;
+    ShowSystemMenuAt(
+        QRect(context_.form->mapToGlobal(QPoint(r.left, r.top)), QSize(r.width(), r.height())));
+  }
+  return true;  // swallowed also without a system-menu object
 }
 
 }  // namespace lq

@@ -16,20 +16,14 @@
 #include "skin/frame/menu_clock.h"
 #include "skin/frame/menu_item.h"
 #include "skin/frame/menu_skin.h"
+#include "skin/frame/menu_window_owner.h"
 
 namespace lq {
 
 class LqSkinPopupWindow;
 class LqSkinMenuItem;
 
-struct MenuImageList {
-  int width = 16;
-  int height = 16;
-  std::vector<QImage> images;
-  bool valid(int index) const { return index >= 0 && index < int(images.size()); }
-};
-
-class LqSkinMenu {
+class LqSkinMenu : public MenuSettings, public MenuWindowOwner {
  public:
   explicit LqSkinMenu(QWidget* form, std::shared_ptr<longtail::TimerFactory> clock = QtTimers(),
                       std::shared_ptr<CursorProbe> cursor = QtCursorProbe());
@@ -37,14 +31,8 @@ class LqSkinMenu {
   LqSkinMenu(const LqSkinMenu&) = delete;
   LqSkinMenu& operator=(const LqSkinMenu&) = delete;
 
-  // Settings, forwarded from the frame's properties.
-  int MaxMenuItemsInWindow = 0;  // 0: no limit
-  bool AlphaBlend = false;
-  bool AlphaBlendAnimation = false;
-  int AlphaBlendValue = 150;
-  bool UseSkinFont = true;
-  int DefMenuItemHeight = 20;
-  QFont DefMenuItemFont;  // "Arial", 14 pixels
+  // Settings (MenuSettings), forwarded from the frame's properties.
+  const MenuSettings& Settings() const override { return *this; }
   // Work area of the form's monitor; replaceable so placement can be tested at any screen size.
   using WorkAreaSource = std::function<QRect()>;
   void SetWorkAreaSource(WorkAreaSource source) { workAreaSource_ = std::move(source); }
@@ -56,11 +44,11 @@ class LqSkinMenu {
   // Called once when the current opening closes (the popup menu component's closed()).
   void SetOnMenuClose(std::function<void()> handler) { onMenuClose_ = std::move(handler); }
 
-  void CloseFrom(int index);
-  void Hide();
+  void CloseFrom(int index) override;
+  void Hide() override;
   void OpenSubmenu(LqSkinMenuItem* item);
-  void ItemHovered(LqSkinPopupWindow* window, LqSkinMenuItem* item);
-  void ItemClicked(LqSkinPopupWindow* window, LqSkinMenuItem* item);
+  void ItemHovered(LqSkinPopupWindow* window, LqSkinMenuItem* item) override;
+  void ItemClicked(LqSkinPopupWindow* window, LqSkinMenuItem* item) override;
   // Key handling of the top window; the frame's menu mode routes key presses here.
   // Returns true when a menu was open to take the key.
   bool KeyDown(int key, const QString& text);
@@ -70,22 +58,22 @@ class LqSkinMenu {
   int WindowCount() const { return int(stack_.size()); }
   LqSkinPopupWindow* Window(int i) const { return stack_[std::size_t(i)]; }
   LqSkinPopupWindow* TopWindow() const { return stack_.empty() ? nullptr : stack_.back(); }
-  int IndexOfWindow(const LqSkinPopupWindow* w) const;
+  int IndexOfWindow(const LqSkinPopupWindow* w) const override;
   // The topmost open window whose screen rectangle contains the point, or null.
-  LqSkinPopupWindow* WindowAt(const QPoint& global) const;
+  LqSkinPopupWindow* WindowAt(const QPoint& global) const override;
 
-  QWidget* Form() const { return form_; }
+  QWidget* Form() const override { return form_; }
   QObject* OpeningControl() const { return openingControl_; }
   QObject* LastOpeningControl() const { return lastOpeningControl_; }
-  longtail::TimerFactory& Clock() { return *clock_; }
-  CursorProbe& Cursor() { return *cursor_; }
-  const QRect& WorkArea() const { return workArea_; }
-  const MenuSkin& Skin() const { return *skin_; }
-  const MenuImageList* Images() const { return images_; }
+  longtail::TimerFactory& Clock() override { return *clock_; }
+  CursorProbe& Cursor() override { return *cursor_; }
+  const QRect& WorkArea() const override { return workArea_; }
+  const MenuSkin& Skin() const override { return *skin_; }
+  const MenuImageList* Images() const override { return images_; }
   bool WaitTimerActive() const { return waitTimer_->isActive(); }
-  void StopWait();
+  void StopWait() override;
   // An item lost its highlight: a wait for its submenu ends.
-  void ItemDeactivated(const LqSkinMenuItem* item);
+  void ItemDeactivated(const LqSkinMenuItem* item) override;
   LqSkinMenuItem* WaitingItem() const { return waitingItem_; }
 
  private:

@@ -7,24 +7,10 @@
 #include "skin/data/skin_data.h"
 #include "skin/frame/lacquer_form.h"
 #include "skin/frame/menu_frame.h"
-#include "skin/frame/popup_menu.h"
 #include "skin/frame/system_menu.h"
 
 namespace lq {
 namespace {
-
-SystemMenuState StateOf(const LqLacquerForm& frame) {
-  SystemMenuState s;
-  s.minimized = frame.GetFrameState() == FrameState::Minimized;
-  s.maximized = frame.GetFrameState() == FrameState::Maximized;
-  s.rolledUp = frame.RolledUp();
-  const LqBorderIcons icons = frame.BorderIcons();
-  s.minimizeIcon = icons & biMinimize;
-  s.maximizeIcon = icons & biMaximize;
-  s.rollUpIcon = icons & biRollUp;
-  s.minimizeToTrayIcon = icons & biMinimizeToTray;
-  return s;
-}
 
 SystemMenuCommands CommandsOf(LqLacquerForm& frame) {
   QPointer<LqLacquerForm> f(&frame);
@@ -37,22 +23,23 @@ SystemMenuCommands CommandsOf(LqLacquerForm& frame) {
   c.minimize = run("LQK_MINITEM");
   c.maximize = run("LQK_MAXITEM");
   c.restore = run("LQK_RESTORE");
+  c.move = run("LQK_MOVE");
+  c.size = run("LQK_SIZE");
   c.rollUp = run("LQK_ROLLUP");
   c.minimizeToTray = run("LQK_MINTOTRAY");
   c.close = run("LQK_CLOSE");
   return c;
 }
 
-// The system menu's captions from the resource string table of the frame's skin data, if any.
-MenuStringLookup StringsOf(const LqLacquerForm& frame) {
+}  // namespace
+
+MenuStringLookup FrameMenuStrings(const LqLacquerForm& frame) {
   const LqSkinData* skin = frame.SkinData();
   if (!skin || !skin->ResourceStrData()) return {};
   return [strings = skin->ResourceStrData()](const QString& key) {
     return QString::fromStdString(strings->GetResStr(key.toStdString()));
   };
 }
-
-}  // namespace
 
 FrameMenus* AttachFrameMenus(LqLacquerForm& frame, std::shared_ptr<longtail::TimerFactory> clock,
                              std::shared_ptr<CursorProbe> cursor) {
@@ -64,12 +51,12 @@ FrameMenus* AttachFrameMenus(LqLacquerForm& frame, std::shared_ptr<longtail::Tim
   // Menus stay inside the work area of the monitor that holds the form.
   menus->SkinMenu().SetWorkAreaSource([f]() -> QRect {
     if (!f) return {};
-    const Rect r = f->MonitorArea(true);
+    const Rect r = f->States().MonitorArea(true);
     return QRect(r.left, r.top, r.width(), r.height());
   });
   menus->SetMenusSkinDataSource([f]() -> LqSkinData* { return f ? f->SkinData() : nullptr; });
   menus->SetSystemMenuFiller([f](MenuItem& root) {
-    if (f) FillSystemMenu(root, StateOf(*f), CommandsOf(*f), StringsOf(*f));
+    if (f) FillSystemMenu(root, f->MenuState(), CommandsOf(*f), FrameMenuStrings(*f));
   });
   QObject::connect(menus, &FrameMenus::menuClosed, &frame, [&frame] {
     if (frame.SkinMenuOpen()) frame.MenuClosed();
@@ -77,26 +64,6 @@ FrameMenus* AttachFrameMenus(LqLacquerForm& frame, std::shared_ptr<longtail::Tim
   QObject::connect(&frame, &LqLacquerForm::systemMenuRequested, menus,
                    [menus](const QRect& r) { menus->ShowSystemMenuAt(r); });
   return menus;
-}
-
-LqSkinPopupMenu* FrameTrayMenu(LqLacquerForm& frame) {
-  FrameMenus* menus = AttachFrameMenus(frame);
-  if (!menus) return nullptr;
-  if (auto* tray = menus->findChild<LqSkinPopupMenu*>(QStringLiteral("lqTrayMenu"))) return tray;
-  auto* tray = new LqSkinPopupMenu(menus);
-  tray->setObjectName(QStringLiteral("lqTrayMenu"));
-  tray->Frame = menus;
-  QPointer<LqLacquerForm> f(&frame);
-  FillTrayMenu(
-      tray->Items, false,
-      [f] {
-        if (f) f->RestoreFromTray();
-      },
-      [f] {
-        if (f) f->CloseForm();
-      },
-      StringsOf(frame));
-  return tray;
 }
 
 }  // namespace lq

@@ -7,18 +7,19 @@
 #include <memory>
 
 #include "skin/frame/menu_clock.h"
+#include "skin/frame/system_menu.h"
 
 namespace lq {
 
 class FrameMenus;
 class LqLacquerForm;
-class LqSkinPopupMenu;
 
 // Creates (once) and connects the FrameMenus of the frame's form; returns it.
 FrameMenus* AttachFrameMenus(LqLacquerForm& frame,
                              std::shared_ptr<longtail::TimerFactory> clock = QtTimers(),
                              std::shared_ptr<CursorProbe> cursor = QtCursorProbe());
-// The frame's tray menu: 恢复(&R) restores from the tray, 关闭(&C) closes the form.
-LqSkinPopupMenu* FrameTrayMenu(LqLacquerForm& frame);
+// The system and tray menus' captions from the string table of the frame's skin data, if
+// it has one.
+MenuStringLookup FrameMenuStrings(const LqLacquerForm& frame);
 
 }  // namespace lq

@@ -5,8 +5,8 @@
 
 #include "skin/data/vector_glyphs.h"
 #include "skin/frame/menu_compose.h"
-#include "skin/frame/menu_engine.h"
-#include "skin/frame/popup_window.h"
+#include "skin/frame/menu_image_list.h"
+#include "skin/frame/menu_window_item.h"
 #include "skin/qt/bridge.h"
 #include "skin/qt/fonts.h"
 

@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "skin/frame/menu_compose.h"
-#include "skin/frame/menu_engine.h"
 #include "skin/frame/menu_painter.h"
 #include "skin/qt/bridge.h"
 
@@ -22,7 +21,8 @@ constexpr int kMorphMs = 20;
 
 }  // namespace
 
-LqSkinPopupWindow::LqSkinPopupWindow(LqSkinMenu& menu, MenuItem* source, LqSkinMenuItem* parentItem)
+LqSkinPopupWindow::LqSkinPopupWindow(MenuWindowOwner& menu, MenuItem* source,
+                                     LqSkinMenuItem* parentItem)
     // A popup window: the window manager neither places nor tiles it, and a modal dialog
     // that opened the menu does not block its mouse input.
     : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
@@ -48,8 +48,9 @@ int LqSkinPopupWindow::IndexOf(const LqSkinMenuItem* item) const {
 
 void LqSkinPopupWindow::BuildItems(int startIndex) {
   const MenuSkin& skin = menu_.Skin();
-  font_ = (skin.window && skin.item && menu_.UseSkinFont) ? FontFromSpec(skin.item->font)
-                                                          : menu_.DefMenuItemFont;
+  font_ = (skin.window && skin.item && menu_.Settings().UseSkinFont)
+              ? FontFromSpec(skin.item->font)
+              : menu_.Settings().DefMenuItemFont;
   const MenuImageList* images = menu_.Images();
   const bool hasImages = images && !images->images.empty();
   glyphWidth_ = hasImages ? images->width + 5 : 19;
@@ -64,7 +65,7 @@ void LqSkinPopupWindow::BuildItems(int startIndex) {
     MenuItem* child = source_->Item(index);
     items_.push_back(std::make_unique<LqSkinMenuItem>(*this, child));
     const bool separator = child->IsSeparator();
-    heights_.push_back(MenuItemHeight(skin, separator, menu_.DefMenuItemHeight));
+    heights_.push_back(MenuItemHeight(skin, separator, menu_.Settings().DefMenuItemHeight));
     if (!separator) {
       QString text = StripAccelerator(child->Caption);
       if (!child->ShortCut.isEmpty()) text += QStringLiteral("  ") + child->ShortCut;
@@ -73,8 +74,8 @@ void LqSkinPopupWindow::BuildItems(int startIndex) {
   }
   in.itemHeights = heights_;
   in.glyphWidth = glyphWidth_;
-  in.defaultItemHeight = menu_.DefMenuItemHeight;
-  in.maxItems = menu_.MaxMenuItemsInWindow;
+  in.defaultItemHeight = menu_.Settings().DefMenuItemHeight;
+  in.maxItems = menu_.Settings().MaxMenuItemsInWindow;
   in.workAreaHeight = menu_.WorkArea().height();
   size_ = ComputePopupSize(skin, in);
   geometry_ = MapPopupGeometry(skin, size_.width, size_.height);

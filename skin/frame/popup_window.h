@@ -1,8 +1,7 @@
 #pragma once
 // LqSkinPopupWindow: one window of an open menu, a top-level popup (Qt::Popup) that never
-// takes the focus; and LqSkinMenuItem, the state of one item shown in it. The window lays
-// its items out, polls the mouse, scrolls, animates highlights and paints itself from the
-// skin.
+// takes the focus. The window lays its items out, polls the mouse, scrolls, animates
+// highlights and paints itself from the skin.
 
 #include <QFont>
 #include <QWidget>
@@ -14,44 +13,17 @@
 #include "skin/frame/menu_clock.h"
 #include "skin/frame/menu_geometry.h"
 #include "skin/frame/menu_item.h"
+#include "skin/frame/menu_window_item.h"
+#include "skin/frame/menu_window_owner.h"
 
 namespace lq {
 
-class LqSkinMenu;
-class LqSkinPopupWindow;
-
-class LqSkinMenuItem {
- public:
-  LqSkinMenuItem(LqSkinPopupWindow& window, MenuItem* item) : window_(window), item_(item) {}
-
-  LqSkinPopupWindow& Window() const { return window_; }
-  MenuItem* Item() const { return item_; }
-  bool IsSeparator() const { return item_->IsSeparator(); }
-  bool Enabled() const { return item_->Enabled; }
-  bool HasSubmenu() const { return item_->Count() > 0; }
-  // Enabled and not a separator: the items the mouse and keyboard can highlight.
-  bool Selectable() const { return Enabled() && !IsSeparator(); }
-  bool Highlighted() const { return active || down; }
-
-  Rect rect;                 // in window coordinates
-  bool shown = false;        // inside the visible range of the window
-  bool active = false;       // highlighted
-  bool down = false;         // its submenu is open
-  bool keySelected = false;  // highlighted by the keyboard
-  double morph = 0.0;        // 0 normal image .. 1 highlighted image
-  int frame = 0;             // item animation counter
-
- private:
-  LqSkinPopupWindow& window_;
-  MenuItem* item_;
-};
-
 class LqSkinPopupWindow : public QWidget {
  public:
-  LqSkinPopupWindow(LqSkinMenu& menu, MenuItem* source, LqSkinMenuItem* parentItem);
+  LqSkinPopupWindow(MenuWindowOwner& menu, MenuItem* source, LqSkinMenuItem* parentItem);
   ~LqSkinPopupWindow() override;
 
-  LqSkinMenu& Menu() const { return menu_; }
+  MenuWindowOwner& Menu() const { return menu_; }
   MenuItem* Source() const { return source_; }
   LqSkinMenuItem* ParentItem() const { return parentItem_; }
 
@@ -126,7 +98,7 @@ class LqSkinPopupWindow : public QWidget {
   void MoveKeySelection(int step);
   void RenderBackground() const;
 
-  LqSkinMenu& menu_;
+  MenuWindowOwner& menu_;
   MenuItem* source_;
   LqSkinMenuItem* parentItem_;
   std::vector<std::unique_ptr<LqSkinMenuItem>> items_;

@@ -1,6 +1,7 @@
 #include "skin/frame/system_menu.h"
 
 #include <memory>
+#include <vector>
 
 namespace lq {
 namespace {
@@ -14,6 +15,8 @@ struct Entry {
 constexpr Entry kMin{"LQK_MINITEM", "MI_MINCAPTION", "最小化(&N)"};
 constexpr Entry kMax{"LQK_MAXITEM", "MI_MAXCAPTION", "最大化(&X)"};
 constexpr Entry kRestore{"LQK_RESTORE", "MI_RESTORECAPTION", "恢复(&R)"};
+constexpr Entry kMove{"LQK_MOVE", "MI_MOVECAPTION", "移动(&M)"};
+constexpr Entry kSize{"LQK_SIZE", "MI_SIZECAPTION", "大小(&S)"};
 constexpr Entry kRollUp{"LQK_ROLLUP", "MI_ROLLUPCAPTION", "卷起(&L)"};
 constexpr Entry kToTray{"LQK_MINTOTRAY", "MI_MINTOTRAYCAPTION", "最小化到系统托盘(&T)"};
 constexpr Entry kClose{"LQK_CLOSE", "MI_CLOSECAPTION", "关闭(&C)"};
@@ -29,7 +32,7 @@ std::unique_ptr<MenuItem> Make(const Entry& e, const std::function<void()>& run,
 }
 
 bool IsDefaultName(const QString& name) {
-  for (const Entry* e : {&kMin, &kMax, &kRestore, &kRollUp, &kToTray, &kClose})
+  for (const Entry* e : {&kMin, &kMax, &kRestore, &kMove, &kSize, &kRollUp, &kToTray, &kClose})
     if (name == QLatin1String(e->name)) return true;
   return false;
 }
@@ -40,8 +43,29 @@ bool ShowMin(const SystemMenuState& s) {
 bool ShowMax(const SystemMenuState& s) {
   return !s.maximized && s.maximizeIcon;
 }
-bool ShowRestore(const SystemMenuState& s) {
+bool CanRestore(const SystemMenuState& s) {
   return s.minimized || s.maximized || s.rolledUp;
+}
+bool ShowRestore(const SystemMenuState& s) {
+  return CanRestore(s) || s.minimizeIcon || s.maximizeIcon;
+}
+
+// Restore, Move and Size, at the top as a desktop window has them.
+std::vector<std::unique_ptr<MenuItem>> WindowItems(const SystemMenuState& s,
+                                                   const SystemMenuCommands& run,
+                                                   const MenuStringLookup& strings) {
+  std::vector<std::unique_ptr<MenuItem>> items;
+  if (ShowRestore(s)) {
+    items.push_back(Make(kRestore, run.restore, strings));
+    items.back()->Enabled = CanRestore(s);
+  }
+  items.push_back(Make(kMove, run.move, strings));
+  items.back()->Enabled = !s.maximized;
+  if (s.sizeable) {
+    items.push_back(Make(kSize, run.size, strings));
+    items.back()->Enabled = !s.maximized && !s.minimized && !s.rolledUp;
+  }
+  return items;
 }
 bool ShowRollUp(const SystemMenuState& s) {
   return !s.mdiChildMaximized && !s.rolledUp && !s.minimized && s.rollUpIcon;
@@ -59,9 +83,9 @@ std::unique_ptr<MenuItem> CloseItem(const SystemMenuState& s, const SystemMenuCo
 void FillSystemMenu(MenuItem& root, const SystemMenuState& s, const SystemMenuCommands& run,
                     const MenuStringLookup& strings) {
   root.Clear();
+  for (auto& item : WindowItems(s, run, strings)) root.Add(std::move(item));
   if (ShowMin(s)) root.Add(Make(kMin, run.minimize, strings));
   if (ShowMax(s)) root.Add(Make(kMax, run.maximize, strings));
-  if (ShowRestore(s)) root.Add(Make(kRestore, run.restore, strings));
   if (ShowRollUp(s)) root.Add(Make(kRollUp, run.rollUp, strings));
   if (s.minimizeToTrayIcon) root.Add(Make(kToTray, run.minimizeToTray, strings));
   if (root.Count() > 0) root.Add(QStringLiteral("-"));
@@ -75,8 +99,9 @@ void MergeDefaultSystemMenu(MenuItem& root, const SystemMenuState& s, const Syst
   if (s.minimizeToTrayIcon) root.Insert(0, Make(kToTray, run.minimizeToTray, strings));
   if (ShowRollUp(s)) root.Insert(0, Make(kRollUp, run.rollUp, strings));
   if (ShowMax(s)) root.Insert(0, Make(kMax, run.maximize, strings));
-  if (ShowRestore(s)) root.Insert(0, Make(kRestore, run.restore, strings));
   if (ShowMin(s)) root.Insert(0, Make(kMin, run.minimize, strings));
+  auto window = WindowItems(s, run, strings);
+  for (int i = int(window.size()) - 1; i >= 0; --i) root.Insert(0, std::move(window[i]));
   root.Add(CloseItem(s, run, strings));
 }
 

@@ -12,6 +12,7 @@ struct SystemMenuState {
   bool minimized = false;
   bool maximized = false;
   bool rolledUp = false;
+  bool sizeable = false;  // the border allows sizing
   bool mdiChild = false;
   bool mdiChildMaximized = false;
   // Border icons.
@@ -26,6 +27,8 @@ struct SystemMenuCommands {
   std::function<void()> minimize;  // minimize, or minimize to the tray when always wanted
   std::function<void()> maximize;
   std::function<void()> restore;
+  std::function<void()> move;  // moves the window with the keyboard or the mouse
+  std::function<void()> size;  // sizes it likewise
   std::function<void()> rollUp;
   std::function<void()> minimizeToTray;
   std::function<void()> close;
@@ -35,8 +38,11 @@ struct SystemMenuCommands {
 // means the built-in text.
 using MenuStringLookup = std::function<QString(const QString& key)>;
 
-// Empties root and fills it: 最小化(&N), 最大化(&X), 恢复(&R), 卷起(&L), 最小化到系统托盘(&T) as
-// the state allows, a separator when anything came before, and 关闭(&C) with its shortcut.
+// Empties root and fills it as a desktop window's menu: 恢复(&R) (enabled when there is
+// something to restore), 移动(&M) (not while maximized), 大小(&S) for a sizeable border (only
+// in the normal state), then 最小化(&N), 最大化(&X), 卷起(&L), 最小化到系统托盘(&T) as the state
+// allows, a separator, and 关闭(&C) with its shortcut. A window without minimize or maximize
+// icons has no 恢复(&R) unless it is in a state to restore from.
 void FillSystemMenu(MenuItem& root, const SystemMenuState& state, const SystemMenuCommands& run,
                     const MenuStringLookup& strings = {});
 

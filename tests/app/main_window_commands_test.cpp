@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app/app_test_support.h"
-#include "skin/controls/list_box.h"
 #include "skin/controls/memo.h"
 #include "skin/controls/skin_button.h"
+#include "skin/controls/skin_list_box.h"
 #include "skin/frame/menu_item.h"
 
 namespace longtail::test {
@@ -27,7 +27,7 @@ void DoubleClick(lq::LqSkinListBox& list) {
 TEST(MainWindowCommands, FilterWithTheMemoLineQQKeepsOnlyPhrasesWithCapitalQQ) {
   DemoWindow w;
   MainWindow& f = *w.window;
-  auto& memo = Child<lq::LqSkinMemo2>(f, "seedsMemo");
+  auto& memo = Child<lq::LqSkinBorderlessMemo>(f, "seedsMemo");
   Fill(f.lists().results(), {"qq", "QQ空间", "qq下载", "我的QQ号", "手机QQ", "Qq"});
   memo.SetText(QStringLiteral("QQ"));
   ClickCentre(Child<QWidget>(f, "filterButton"));
@@ -78,7 +78,7 @@ TEST(MainWindowCommands, CopiesIgnoreCaseAndDoubleClicksCopyOrDelete) {
 TEST(MainWindowCommands, ClearCommandsEmptyTheirListsOnly) {
   DemoWindow w;
   MainWindow& f = *w.window;
-  auto& memo = Child<lq::LqSkinMemo2>(f, "seedsMemo");
+  auto& memo = Child<lq::LqSkinBorderlessMemo>(f, "seedsMemo");
   memo.SetText(QStringLiteral("seed"));
   Fill(f.lists().results(), {"a", "b"});
   Fill(f.lists().exports(), {"c"});

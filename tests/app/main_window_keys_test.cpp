@@ -12,8 +12,8 @@
 #include <QToolTip>
 
 #include "app/app_test_support.h"
-#include "skin/controls/list_box.h"
 #include "skin/controls/memo.h"
+#include "skin/controls/skin_list_box.h"
 #include "skin/dialogs/open_dialog.h"
 #include "skin/dialogs/open_dlg_form.h"
 #include "support/screenshots.h"
@@ -78,7 +78,7 @@ TEST(MainWindowKeys, F5QueriesEscStopsARunCtrlSExportsAndTheHintsSaySo) {
   DemoWindow w(options);
   MainWindow& f = *w.window;
   ShowActive(f);
-  Child<lq::LqSkinMemo2>(f, "seedsMemo").SetText(QStringLiteral("qq"));
+  Child<lq::LqSkinBorderlessMemo>(f, "seedsMemo").SetText(QStringLiteral("qq"));
   QWidget* memo = &Child<QWidget>(f, "seedsMemo");
   QTest::keyClick(memo, Qt::Key_Escape);  // no run: nothing to stop
   EXPECT_FALSE(f.runPanel().run().StopPending());

@@ -48,7 +48,7 @@ TEST(MainWindowLook, InactiveCaptionKeepsAContrastOfAtLeast4Point5) {
   auto& frame = Child<lq::LqLacquerForm>(f, "frame");
   const QImage image = frame.RenderWindow().convertToFormat(QImage::Format_RGB32);
   testing::SaveScreenshot(image.copy(0, 0, image.width(), 40), "inactive-caption.png");
-  const lq::LqSkinCaptionObject* caption = frame.FirstCaption();
+  const lq::LqSkinCaptionObject* caption = frame.Objects().FirstCaption();
   ASSERT_NE(caption, nullptr);
   const lq::Rect band = caption->TextRect();
   const lq::Rect object = caption->ObjectRect;
@@ -93,7 +93,7 @@ TEST(MainWindowLook, KeyboardFocusOnACheckBoxShowsAFrame) {
 TEST(MainWindowLook, LongSeedsWrapAndTheBroadRelevanceCaptionIsWhole) {
   DemoWindow w;
   MainWindow& f = *w.window;
-  auto& memo = Child<lq::LqSkinMemo2>(f, "seedsMemo");
+  auto& memo = Child<lq::LqSkinBorderlessMemo>(f, "seedsMemo");
   memo.SetText(QStringLiteral("a very long seed phrase that does not fit into the memo at all"));
   EXPECT_EQ(memo.horizontalScrollBar()->maximum(), 0) << "nothing hides to the right";
   EXPECT_EQ(memo.Lines().size(), 1);

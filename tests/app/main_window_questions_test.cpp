@@ -58,7 +58,7 @@ TEST(MainWindowQuestions, ClosingAsksWhileResultsAreUnsavedOrARunGoes) {
   EXPECT_EQ(w.asked.size(), 1u);
 
   f.show();
-  Child<lq::LqSkinMemo2>(f, "seedsMemo").SetText(QStringLiteral("qq"));
+  Child<lq::LqSkinBorderlessMemo>(f, "seedsMemo").SetText(QStringLiteral("qq"));
   f.runPanel().startQuery();
   ASSERT_TRUE(f.runPanel().run().Running());
   EXPECT_FALSE(f.close());

@@ -10,10 +10,10 @@
 #include "harvest/demo/phrase_graph.h"
 #include "harvest/run/admission.h"
 #include "skin/controls/check_radio_box.h"
-#include "skin/controls/list_box.h"
 #include "skin/controls/memo.h"
 #include "skin/controls/skin_button.h"
 #include "skin/controls/skin_labels.h"
+#include "skin/controls/skin_list_box.h"
 #include "text/ascii_case.h"
 
 namespace longtail::test {
@@ -35,7 +35,7 @@ std::vector<std::string> ExpectedRun(const demo::PhraseGraph& graph,
 }
 
 // Latin letters are typed key by key; Chinese text arrives as an input method commits it.
-void TypeSeeds(lq::LqSkinMemo2& memo, const QString& latin, const QString& chinese) {
+void TypeSeeds(lq::LqSkinBorderlessMemo& memo, const QString& latin, const QString& chinese) {
   memo.setFocus();
   QTest::keyClicks(&memo, latin);
   QTest::keyClick(&memo, Qt::Key_Return);
@@ -47,14 +47,14 @@ void TypeSeeds(lq::LqSkinMemo2& memo, const QString& latin, const QString& chine
 // The window's controls a run test drives and reads.
 struct RunControls {
   explicit RunControls(MainWindow& f)
-      : memo(Child<lq::LqSkinMemo2>(f, "seedsMemo")),
+      : memo(Child<lq::LqSkinBorderlessMemo>(f, "seedsMemo")),
         query(Child<QWidget>(f, "queryButton")),
         stop(Child<QWidget>(f, "stopButton")),
         broad(Child<lq::LqSkinCheckRadioBox>(f, "broadRelevanceBox")),
         status(Child<lq::LqSkinStatusPanel>(f, "statusPanel")),
         resultCount(Child<lq::LqSkinStdLabel>(f, "resultCountLabel")),
         exportCount(Child<lq::LqSkinStdLabel>(f, "exportCountLabel")) {}
-  lq::LqSkinMemo2& memo;
+  lq::LqSkinBorderlessMemo& memo;
   QWidget& query;
   QWidget& stop;
   lq::LqSkinCheckRadioBox& broad;

@@ -7,10 +7,10 @@
 #include <QPainter>
 
 #include "app/app_test_support.h"
-#include "skin/controls/list_box.h"
 #include "skin/controls/memo.h"
 #include "skin/controls/skin_button.h"
 #include "skin/controls/skin_labels.h"
+#include "skin/controls/skin_list_box.h"
 #include "skin/frame/menu_engine.h"
 #include "skin/frame/menu_frame.h"
 #include "skin/frame/popup_menu.h"
@@ -49,7 +49,7 @@ TEST(MainWindowScreens, StartUpRunAndPopupMenu) {
   EXPECT_GT(InkPixels(start, AreaIn(&f, &Child<QWidget>(f, "filterButton")).adjusted(8, 4, -8, -4)),
             200);
 
-  Child<lq::LqSkinMemo2>(f, "seedsMemo").SetText(QStringLiteral("手机\nqq\n电脑"));
+  Child<lq::LqSkinBorderlessMemo>(f, "seedsMemo").SetText(QStringLiteral("手机\nqq\n电脑"));
   f.runPanel().startQuery();
   ASSERT_TRUE(WaitFor([&] { return f.lists().results().Count() >= 300; }));
   f.runPanel().stopQuery();
@@ -91,7 +91,7 @@ TEST(MainWindowScreens, BlockedPause) {
   DemoWindow w(options);
   MainWindow& f = *w.window;
   auto& status = Child<lq::LqSkinStatusPanel>(f, "statusPanel");
-  Child<lq::LqSkinMemo2>(f, "seedsMemo").SetText(QStringLiteral("手机"));
+  Child<lq::LqSkinBorderlessMemo>(f, "seedsMemo").SetText(QStringLiteral("手机"));
   f.runPanel().startQuery();
   ASSERT_TRUE(WaitFor([&] { return status.Caption().contains(QStringLiteral("暂停")); }))
       << status.Caption().toStdString();

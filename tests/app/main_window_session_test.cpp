@@ -33,7 +33,7 @@ std::string ReadBytes(const QString& path) {
 
 // Seeds typed, broad relevance off (the run has an end), Query clicked.
 void StartNarrowRun(MainWindow& f, const QString& seeds) {
-  Child<lq::LqSkinMemo2>(f, "seedsMemo").SetText(seeds);
+  Child<lq::LqSkinBorderlessMemo>(f, "seedsMemo").SetText(seeds);
   Child<lq::LqSkinCheckRadioBox>(f, "broadRelevanceBox").SetChecked(false);
   f.runPanel().startQuery();
 }
@@ -91,7 +91,8 @@ TEST(MainWindowSession, AnInterruptedRunIsOfferedAndGoesOnWithWhatWasNotAskedYet
     });
     ASSERT_TRUE(WaitFor([&] { return !w.asked.empty(); }, 5000));
     EXPECT_TRUE(w.asked[0].contains(QStringLiteral("继续"))) << w.asked[0].toStdString();
-    EXPECT_EQ(Child<lq::LqSkinMemo2>(f, "seedsMemo").Lines(), QStringList{QStringLiteral("qq")});
+    EXPECT_EQ(Child<lq::LqSkinBorderlessMemo>(f, "seedsMemo").Lines(),
+              QStringList{QStringLiteral("qq")});
     EXPECT_FALSE(Child<lq::LqSkinCheckRadioBox>(f, "broadRelevanceBox").Checked());
     ASSERT_TRUE(WaitFor([&] { return StatusOf(f) == kEnded; })) << StatusOf(f).toStdString();
 

@@ -39,7 +39,7 @@ TEST(MainWindowSettings, WhatOneWindowLeavesTheNextOpensWith) {
     MainWindow& f = *w.window;
     f.show();
     f.move(f.screen()->availableGeometry().topLeft() + QPoint(0, 4));
-    Child<lq::LqSkinMemo2>(f, "seedsMemo").SetText(QStringLiteral("手机\nqq"));
+    Child<lq::LqSkinBorderlessMemo>(f, "seedsMemo").SetText(QStringLiteral("手机\nqq"));
     Child<lq::LqSkinCheckRadioBox>(f, "broadRelevanceBox").SetChecked(false);
     Child<lq::LqSkinCheckRadioBox>(f, "mustContainBox").SetChecked(true);
     Child<lq::LqSkinSpinEdit>(f, "pacingDelayEdit").SetValue(2500);
@@ -61,7 +61,7 @@ TEST(MainWindowSettings, WhatOneWindowLeavesTheNextOpensWith) {
   MainWindow& f = *w.window;
   f.show();
   EXPECT_EQ(f.pos(), f.screen()->availableGeometry().topLeft() + QPoint(0, 4));
-  EXPECT_EQ(Child<lq::LqSkinMemo2>(f, "seedsMemo").Text(), QStringLiteral("手机\nqq"));
+  EXPECT_EQ(Child<lq::LqSkinBorderlessMemo>(f, "seedsMemo").Text(), QStringLiteral("手机\nqq"));
   EXPECT_FALSE(Child<lq::LqSkinCheckRadioBox>(f, "broadRelevanceBox").Checked());
   EXPECT_TRUE(Child<lq::LqSkinCheckRadioBox>(f, "mustContainBox").Checked());
   EXPECT_EQ(Child<lq::LqSkinSpinEdit>(f, "pacingDelayEdit").Value(), 2500);
@@ -86,6 +86,25 @@ TEST(MainWindowSettings, WhatOneWindowLeavesTheNextOpensWith) {
   remote.settingsFile = s.file();
   MainWindow real(remote);
   EXPECT_EQ(Child<lq::LqSkinSpinEdit>(real, "pacingDelayEdit").Value(), 1000);
+}
+
+// The User-Agent and the proxy have no control: the settings file holds them, and the run
+// sends them.
+TEST(MainWindowSettings, TheFilesUserAgentAndProxyGoWithTheRequests) {
+  TempSettings s;
+  {
+    QSettings file(s.file(), QSettings::NativeFormat);
+    file.setValue(QStringLiteral("network/userAgent"), QStringLiteral("Harvester/3.0"));
+    file.setValue(QStringLiteral("network/proxy"), QStringLiteral("socks5h://127.0.0.1:9"));
+  }
+  DemoWindow w({}, s.file());
+  MainWindow& f = *w.window;
+  Child<lq::LqSkinBorderlessMemo>(f, "seedsMemo").SetText(QStringLiteral("手机"));
+  f.runPanel().startQuery();
+  f.runPanel().stopQuery();
+  EXPECT_EQ(f.runPanel().run().Endpoints().userAgent, "Harvester/3.0");
+  EXPECT_EQ(f.runPanel().run().Endpoints().proxies.at(""), "socks5h://127.0.0.1:9");
+  WaitFor([&] { return !f.runPanel().run().Running(); });
 }
 
 TEST(MainWindowSettings, AMaximizedWindowOpensMaximizedAndRestoresToItsNormalPlace) {

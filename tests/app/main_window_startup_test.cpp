@@ -8,11 +8,11 @@
 #include "app/app_test_support.h"
 #include "skin/controls/check_radio_box.h"
 #include "skin/controls/edit.h"
-#include "skin/controls/list_box.h"
 #include "skin/controls/memo.h"
 #include "skin/controls/scroll_bar.h"
 #include "skin/controls/skin_button.h"
 #include "skin/controls/skin_labels.h"
+#include "skin/controls/skin_list_box.h"
 #include "skin/controls/skin_panel.h"
 #include "skin/controls/spin_edit.h"
 #include "skin/data/skin_data.h"
@@ -44,7 +44,7 @@ TEST(MainWindowStartUp, OpensWithTheDocumentedInitialValues) {
   EXPECT_TRUE(folder.isReadOnly());
   EXPECT_EQ(Child<LqSkinEdit>(f, "autoSaveFileEdit").text(), QStringLiteral("words.txt"));
   EXPECT_EQ(Child<lq::LqSkinSpinEdit>(f, "autoSavePeriodEdit").Value(), 5);
-  EXPECT_TRUE(Child<lq::LqSkinMemo2>(f, "seedsMemo").toPlainText().isEmpty());
+  EXPECT_TRUE(Child<lq::LqSkinBorderlessMemo>(f, "seedsMemo").toPlainText().isEmpty());
   EXPECT_EQ(f.lists().results().Count(), 0);
   EXPECT_EQ(f.lists().exports().Count(), 0);
   EXPECT_FALSE(f.runPanel().run().Running());

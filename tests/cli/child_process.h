@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,9 +40,10 @@ inline std::vector<std::string> Lines(const std::string& text, const std::string
 
 class ChildProcess {
  public:
+  // `env`: "NAME=value" entries that replace or join the test's own environment.
   // `stdoutPath`, when given, takes stdout in place of the capture file (/dev/full, say).
   explicit ChildProcess(std::vector<std::string> args, const std::string& tag,
-                        const std::string& stdoutPath = {}) {
+                        std::vector<std::string> env = {}, const std::string& stdoutPath = {}) {
     static int counter = 0;
     std::string base = ::testing::TempDir() + "/cli_" + tag + "_" + std::to_string(::getpid()) +
                        "_" + std::to_string(++counter);
@@ -58,7 +60,17 @@ class ChildProcess {
                                      0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    for (char** e = environ; *e; ++e) {
+      const std::string entry = *e;
+      const std::string name = entry.substr(0, entry.find('=') + 1);
+      bool replaced = false;
+      for (const std::string& own : env) replaced = replaced || own.rfind(name, 0) == 0;
+      if (!replaced) env.push_back(entry);
+    }
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
   }
   ~ChildProcess() {
@@ -74,9 +86,11 @@ class ChildProcess {
     auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {
       int status = 0;
-      pid_t r = ::waitpid(pid_, &status, WNOHANG);
+      rusage usage{};
+      pid_t r = ::wait4(pid_, &status, WNOHANG, &usage);
       if (r == pid_) {
         exited_ = true;
+        peakKb_ = usage.ru_maxrss;
         code_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         return code_;
       }
@@ -87,11 +101,14 @@ class ChildProcess {
   void Signal(int sig) { ::kill(pid_, sig); }
   std::string Out() const { return ReadFile(outPath_); }
   std::string Err() const { return ReadFile(errPath_); }
+  // The child's peak resident memory once it has exited, in KiB.
+  long PeakKb() const { return peakKb_; }
 
  private:
   pid_t pid_ = -1;
   bool exited_ = false;
   int code_ = -1;
+  long peakKb_ = 0;
   std::string outPath_, errPath_;
 };
 

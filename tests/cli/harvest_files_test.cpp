@@ -75,7 +75,7 @@ TEST(CliFiles, ProblemsWithTheFilesAreUsageErrorsBeforeTheRunStarts) {
 
 TEST(CliFiles, AWriteErrorOnStdoutSaysWhy) {
   demo::DemoService service(demo::DemoOptions{.graphSize = 50});
-  ChildProcess p(HarvestArgs(service, {"--max-phrases", "10", "qq"}), "full", "/dev/full");
+  ChildProcess p(HarvestArgs(service, {"--max-phrases", "10", "qq"}), "full", {}, "/dev/full");
   EXPECT_EQ(p.Wait(), 1);
   EXPECT_NE(p.Err().find("cannot write the list to stdout: No space left on device"),
             std::string::npos)
@@ -94,7 +94,7 @@ TEST(CliSession, AnUnwritableSessionIsToldAtOnceAndTheRunGoesOn) {
   rlimit limited = saved;
   limited.rlim_cur = 2000;
   setrlimit(RLIMIT_FSIZE, &limited);
-  ChildProcess p(HarvestArgs(service, args), "unwritable", "/dev/null");
+  ChildProcess p(HarvestArgs(service, args), "unwritable", {}, "/dev/null");
   setrlimit(RLIMIT_FSIZE, &saved);
   const auto told = [&] { return p.Err().find("File too large; the run goes on"); };
   for (int i = 0; i < 100 && told() == std::string::npos; ++i) std::this_thread::sleep_for(10ms);
@@ -118,7 +118,7 @@ TEST(CliSession, KilledAtAnyPointAndResumedItFindsWhatOneRunFinds) {
 
   TempDir dir;
   const std::string session = dir.file("run.session"), out = dir.file("out.txt");
-  ChildProcess first(HarvestArgs(service, {"--session", session, "qq"}), "killed", "/dev/null");
+  ChildProcess first(HarvestArgs(service, {"--session", session, "qq"}), "killed", {}, "/dev/null");
   // Killed past the first keep with phrases in it (the one at the start holds the seeds).
   const auto started = std::chrono::steady_clock::now();
   while (std::chrono::steady_clock::now() - started < 10s &&

@@ -12,7 +12,8 @@
 #include "cli/child_process.h"
 #include "harvest/demo/phrase_graph.h"
 #include "harvest/run/admission.h"
-#include "harvest/sources/source.h"
+#include "harvest/sources/source_registry.h"
+#include "net/loopback_http_server.h"
 #include "support/temp_dir.h"
 #include "text/ascii_case.h"
 #include "text/cp936.h"
@@ -88,15 +89,18 @@ int Variant(const std::string& id) {
 }
 
 TEST_F(CliSources, ListsEverySourceOnALine) {
-  ChildProcess p({"sources"}, "sources_list");
+  ChildProcess p({"sources"}, "sources_list", {"LANG=zh_CN.UTF-8"});
   ASSERT_EQ(p.Wait(), 0);
   const std::vector<std::string> lines = Lines(p.Out(), "\n");
   ASSERT_EQ(lines.size(), AllSources().size());
-  EXPECT_EQ(lines[0], "soso\tsuggest\thttp://www.soso.com/include/keywords.php?k=\tcp936");
-  EXPECT_EQ(lines[1], "baidu-related\trelated\thttp://www.baidu.com/s?wd=\tcp936");
-  EXPECT_EQ(lines[2],
-            "baidu\tsuggest\thttps://suggestion.baidu.com/su?wd=&cb=window.baidu.sug\tcp936");
-  EXPECT_EQ(lines[8], "taobao\tsuggest\thttps://suggest.taobao.com/sug?code=utf-8&q=\tutf8");
+  EXPECT_EQ(lines[0],
+            "soso\tsuggest\thttp://www.soso.com/include/keywords.php?k=\tcp936\tcn\t搜搜 [closed]");
+  EXPECT_EQ(lines[1], "baidu-related\trelated\thttp://www.baidu.com/s?wd=\tcp936\tcn\t百度");
+  EXPECT_EQ(lines[10],
+            "so360-related\trelated\thttps://www.so.com/s?q=\tutf8\tcn\t360搜索（相关）");
+  EXPECT_EQ(lines[24],
+            "seznam\tsuggest\thttps://suggest.seznam.cz/fulltext/cs?format=json-2&phrase=\tutf8"
+            "\tworld\tSeznam");
   ChildProcess bad({"harvest", "--sources", "soso,nope", "x"}, "sources_bad");
   EXPECT_EQ(bad.Wait(), 2);
   EXPECT_NE(bad.Err().find("unknown source 'nope'"), std::string::npos) << bad.Err();
@@ -219,6 +223,79 @@ TEST_F(CliSources, AResumedSessionEqualsOneUninterruptedRun) {
   ChildProcess damaged(Harvest("soso", {"--resume", session}), "damaged");
   EXPECT_EQ(damaged.Wait(), 2);
   EXPECT_EQ(ReadFile(session), "{not json");
+}
+
+// A phrase made of the words verification pages use is an ordinary phrase: it is answered
+// and the run ends on its own.
+TEST_F(CliSources, APhraseOfCheckWordsIsAnsweredAndTheRunEnds) {
+  const std::string host = base_.substr(7);
+  ChildProcess p({"harvest", "--suggest-host", host, "--search-host", host, "--max-depth", "1",
+                  "--quiet", "captcha verify antispider"},
+                 "check_words");
+  ASSERT_EQ(p.Wait(), 0) << p.Err();
+  EXPECT_NE(p.Err().find("source soso: asked=1 answered=1 failed=0 blocked=0"), std::string::npos)
+      << p.Err();
+  EXPECT_NE(p.Err().find("source baidu-related: asked=1 answered=1 failed=0 blocked=0"),
+            std::string::npos)
+      << p.Err();
+}
+
+// The README's example of a source of one's own.
+constexpr const char* kUserSource = R"({
+  "id": "wikipedia",
+  "name": {"zh": "维基百科", "en": "Wikipedia"},
+  "group": "world",
+  "kind": "suggest",
+  "url": "https://en.wikipedia.org/w/api.php?action=opensearch&format=json&search={phrase}",
+  "read": "$[1][*]",
+  "pacing_ms": 1000
+}
+)";
+
+TEST_F(CliSources, AUsersOwnSourceIsListedCheckedAndAsked) {
+  std::filesystem::create_directories(dir_.path() / "longtail" / "sources.d");
+  const std::string own = dir_.file("longtail/sources.d/wikipedia.json");
+  testing::WriteText(own, kUserSource);
+  testing::WriteText(dir_.file("longtail/sources.d/broken.json"), "{\n  \"id\": \"x\",\n}\n");
+  const std::vector<std::string> env = {"XDG_CONFIG_HOME=" + dir_.path().string(), "LANG=C"};
+  ChildProcess list({"sources"}, "user_list", env);
+  ASSERT_EQ(list.Wait(), 0) << list.Err();
+  const std::vector<std::string> lines = Lines(list.Out(), "\n");
+  ASSERT_EQ(lines.size(), AllSources().size() + 1);
+  EXPECT_EQ(lines.back(),
+            "wikipedia\tsuggest\thttps://en.wikipedia.org/w/"
+            "api.php?action=opensearch&format=json&search=\tutf8\tworld\t维基百科");
+  EXPECT_NE(list.Err().find("broken.json:3: not valid JSON"), std::string::npos) << list.Err();
+
+  ChildProcess check({"sources", "--check", own}, "user_check", env);
+  EXPECT_EQ(check.Wait(), 0);
+  EXPECT_EQ(check.Out(), own + ": no mistakes (wikipedia)\n");
+  ChildProcess bad({"sources", "--check", dir_.file("longtail/sources.d/broken.json")},
+                   "user_check_bad", env);
+  EXPECT_EQ(bad.Wait(), 1);
+  EXPECT_EQ(bad.Out().rfind(dir_.file("longtail/sources.d/broken.json") + ":3: ", 0), 0u)
+      << bad.Out();
+  // A definition file the command line names must be right: the run does not start.
+  ChildProcess refused(
+      {"harvest", "--sources-file", dir_.file("longtail/sources.d/broken.json"), "x"},
+      "user_refused", env);
+  EXPECT_EQ(refused.Wait(), 2);
+  EXPECT_NE(refused.Err().find("broken.json:3: not valid JSON"), std::string::npos)
+      << refused.Err();
+
+  LoopbackHttpServer wiki([](const HttpRequest& r) {
+    HttpResponse answer;
+    answer.headers.emplace_back("Content-Type", "application/json; charset=utf-8");
+    answer.body = r.target.find("search=%E6%89%8B%E6%9C%BA") != std::string::npos
+                      ? R"(["手机",["手机壳","手机支架"],["",""],["",""]])"
+                      : R"(["x",[]])";
+    return answer;
+  });
+  ChildProcess run({"harvest", "--sources", "wikipedia", "--host", "wikipedia=" + wiki.hostPort(),
+                    "--quiet", "手机"},
+                   "user_run", env);
+  ASSERT_EQ(run.Wait(), 0) << run.Err();
+  EXPECT_EQ(run.Out(), "手机\n手机壳\n手机支架\n");
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 struct MemoForm {
   MemoForm() {
     form.resize(260, 170);
-    memo = new lq::LqSkinMemo2(&form);
+    memo = new lq::LqSkinBorderlessMemo(&form);
     memo->setGeometry(0, 0, 224, 154);
     bar = new lq::LqSkinScrollBar(&form);
     bar->SetKind(lq::ScrollBarKind::Vertical);
@@ -30,7 +30,7 @@ struct MemoForm {
     return l.join('\n');
   }
   QWidget form;
-  lq::LqSkinMemo2* memo;
+  lq::LqSkinBorderlessMemo* memo;
   lq::LqSkinScrollBar* bar;
 };
 
@@ -119,7 +119,7 @@ TEST(SkinMemo, DisablingTheMemoDisablesItsBarAndKeepsTheLinesInTheSkinColour) {
 
 TEST(SkinMemo, FontAndColoursFromTheSkinOrTheDefaultFont) {
   auto skin = lqtest::MakeProgramSkin();
-  lq::LqSkinMemo2 memo;
+  lq::LqSkinBorderlessMemo memo;
   lq::LqFont f;
   f.color = lq::RGB(200, 0, 0);
   memo.SetDefaultFont(f);
@@ -140,7 +140,7 @@ TEST(SkinMemo, BarRemovedFromTheFormIsForgotten) {
 }
 
 TEST(SkinMemo, LinesAreTheParagraphs) {
-  lq::LqSkinMemo2 memo;
+  lq::LqSkinBorderlessMemo memo;
   memo.SetText("长尾词\nseo\n");
   EXPECT_EQ(memo.Lines(), QStringList({"长尾词", "seo"}));
 }

@@ -3,8 +3,8 @@
 #include <QTest>
 
 #include "skin/controls/align_layout.h"
-#include "skin/controls/list_box.h"
 #include "skin/controls/scroll_bar.h"
+#include "skin/controls/skin_list_box.h"
 #include "skin/controls/splitter.h"
 #include "skin/data/skin_data.h"
 #include "skin/data/stored_skin.h"

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "controls/list_box_test_skin.h"
+#include "controls/skin_list_box_test_skin.h"
 #include "skin/controls/scroll_bar.h"
 #include "support/manual_clock.h"
 #include "support/screenshots.h"

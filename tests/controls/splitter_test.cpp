@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "controls/list_box_test_skin.h"
+#include "controls/skin_list_box_test_skin.h"
 #include "skin/controls/align_layout.h"
 #include "skin/controls/control_style.h"
 #include "skin/controls/splitter.h"

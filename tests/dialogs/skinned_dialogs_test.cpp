@@ -20,6 +20,7 @@
 #include "skin/dialogs/dialog_frame.h"
 #include "skin/dialogs/dir_tree_view.h"
 #include "skin/dialogs/file_list_view.h"
+#include "skin/dialogs/open_dialog.h"
 #include "skin/dialogs/open_dlg_form.h"
 #include "skin/dialogs/select_dir_dialog.h"
 #include "skin/dialogs/speed_button.h"

@@ -6,6 +6,7 @@
 
 #include "frame/test_frame_skin.h"
 #include "skin/frame/caption_object.h"
+#include "skin/frame/system_menu.h"
 
 namespace lq {
 namespace {
@@ -15,7 +16,7 @@ class FrameObjects : public ::testing::Test {
   void SetUp() override {
     LqLacquerForm::SetApplicationMainForm(&other);
     frame = new LqLacquerForm(&form);
-    frame->SetScreenInfo(
+    frame->States().SetScreenInfo(
         std::make_shared<FixedScreenInfo>(Rect{0, 0, 800, 800}, Rect{0, 0, 800, 760}));
     frame->SetBorderIcons(biMinimize | biMaximize);
     frame->SetFrameSkin(test::ProgramLikeSkin());
@@ -24,7 +25,7 @@ class FrameObjects : public ::testing::Test {
   }
   void TearDown() override { LqLacquerForm::SetApplicationMainForm(nullptr); }
   LqSkinStdButtonObject* Button(const char* name) {
-    return dynamic_cast<LqSkinStdButtonObject*>(frame->FindObject(name));
+    return dynamic_cast<LqSkinStdButtonObject*>(frame->Objects().Find(name));
   }
   QWidget other;
   QWidget form;
@@ -37,21 +38,21 @@ TEST_F(FrameObjects, ButtonsSitAtTheDocumentedPositions) {
     EXPECT_EQ(Button("closebutton")->ObjectRect, RectFromSize(w - 24, 5, 21, 21));
     EXPECT_EQ(Button("maxbutton")->ObjectRect, RectFromSize(w - 47, 5, 21, 21));
     EXPECT_EQ(Button("minbutton")->ObjectRect, RectFromSize(w - 70, 5, 21, 21));
-    const Rect caption = frame->FirstCaption()->ObjectRect;
+    const Rect caption = frame->Objects().FirstCaption()->ObjectRect;
     EXPECT_EQ(caption, (Rect{5, 4, w - 70, 24}));
   }
 }
 
 TEST_F(FrameObjects, BorderIconsDecideWhichButtonsShow) {
   std::vector<std::string> shown;
-  for (const auto& o : frame->Objects())
+  for (const auto& o : frame->Objects().All())
     if (o->visible) shown.push_back(o->IDName);
   EXPECT_EQ(shown, (std::vector<std::string>{"closebutton", "maxbutton", "minbutton", "caption"}));
   frame->SetBorderIcons(0);  // the editor window: close only
   EXPECT_TRUE(Button("closebutton")->visible);
   EXPECT_FALSE(Button("maxbutton")->visible);
   EXPECT_FALSE(Button("maxbutton")->enabled);
-  EXPECT_EQ(frame->FirstCaption()->ObjectRect.right, 600 - 24);
+  EXPECT_EQ(frame->Objects().FirstCaption()->ObjectRect.right, 600 - 24);
   frame->SetHideCaptionButtons(true);
   EXPECT_FALSE(Button("closebutton")->visible);
   frame->SetHideCaptionButtons(false);
@@ -59,24 +60,24 @@ TEST_F(FrameObjects, BorderIconsDecideWhichButtonsShow) {
   EXPECT_TRUE(Button("sysmenubutton")->visible);
   // The system-menu button sits at the caption's left, vertically centred in it.
   EXPECT_EQ(Button("sysmenubutton")->ObjectRect, (Rect{3, 8, 17, 20}));
-  EXPECT_EQ(frame->FirstCaption()->ObjectRect.left, 17);
+  EXPECT_EQ(frame->Objects().FirstCaption()->ObjectRect.left, 17);
   EXPECT_EQ(Button("rollupbutton")->ObjectRect, RectFromSize(600 - 47, 5, 21, 21));
 }
 
 TEST_F(FrameObjects, HoverFollowsTheMouseOnlyOnActiveForms) {
-  frame->TestHot(600 - 20, 10, true);
-  EXPECT_EQ(frame->HotIndex(), -1);  // inactive form: no tracking
+  frame->Objects().TestHot(600 - 20, 10, true);
+  EXPECT_EQ(frame->Objects().HotIndex(), -1);  // inactive form: no tracking
   test::Activate(form);
   QSignalSpy entered(frame, &LqLacquerForm::objectEntered);
   QSignalSpy left(frame, &LqLacquerForm::objectLeft);
-  frame->TestHot(600 - 20, 10, true);
-  EXPECT_EQ(frame->HotIndex(), 0);
+  frame->Objects().TestHot(600 - 20, 10, true);
+  EXPECT_EQ(frame->Objects().HotIndex(), 0);
   EXPECT_TRUE(Button("closebutton")->active);
-  frame->TestHot(600 - 40, 10, true);
-  EXPECT_EQ(frame->HotIndex(), 1);
+  frame->Objects().TestHot(600 - 40, 10, true);
+  EXPECT_EQ(frame->Objects().HotIndex(), 1);
   EXPECT_FALSE(Button("closebutton")->active);
-  frame->TestHot(-1, -1, true);
-  EXPECT_EQ(frame->HotIndex(), -1);
+  frame->Objects().TestHot(-1, -1, true);
+  EXPECT_EQ(frame->Objects().HotIndex(), -1);
   ASSERT_EQ(entered.count(), 2);
   EXPECT_EQ(entered[1][0].toString(), "maxbutton");
   EXPECT_EQ(left.count(), 2);
@@ -101,7 +102,7 @@ TEST_F(FrameObjects, ReleasingOutsideTheButtonRunsNothing) {
   const QPoint inside(min->ObjectRect.left + 5, 10);
   QTest::mousePress(&form, Qt::LeftButton, {}, inside);
   EXPECT_TRUE(min->down);
-  EXPECT_EQ(frame->CapturedIndex(), 2);
+  EXPECT_EQ(frame->Objects().CapturedIndex(), 2);
   QMouseEvent move(QEvent::MouseMove, QPointF(300, 200), form.mapToGlobal(QPointF(300, 200)),
                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&form, &move);
@@ -109,7 +110,7 @@ TEST_F(FrameObjects, ReleasingOutsideTheButtonRunsNothing) {
   QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(300, 200));
   EXPECT_FALSE(min->down);
   EXPECT_EQ(frame->GetFrameState(), FrameState::Normal);
-  EXPECT_EQ(frame->CapturedIndex(), -1);
+  EXPECT_EQ(frame->Objects().CapturedIndex(), -1);
 }
 
 TEST_F(FrameObjects, CloseButtonClosesTheForm) {
@@ -128,7 +129,7 @@ TEST_F(FrameObjects, CaptionDoubleClickMaximizesAndRestores) {
   frame->SetBorderIcons(0);  // no maximize, no roll-up: nothing happens
   QTest::mouseDClick(&form, Qt::LeftButton, {}, QPoint(100, 12));
   EXPECT_EQ(frame->GetFrameState(), FrameState::Normal);
-  EXPECT_FALSE(frame->RolledUp());
+  EXPECT_FALSE(frame->States().RolledUp());
   // Outside the caption object the top border is no drag or maximize area.
   frame->SetBorderIcons(biMaximize);
   QTest::mouseDClick(&form, Qt::LeftButton, {}, QPoint(300, 25));
@@ -175,20 +176,20 @@ TEST_F(FrameObjects, DraggingAnEdgeResizesWithinTheLimits) {
   EXPECT_EQ(form.geometry(), QRect(50, 40, 640, 420));
   drag(QPoint(0, 200), QPoint(600, 200));  // left edge, far past the minimum width
   EXPECT_EQ(form.geometry(), QRect(490, 40, 200, 420));
-  EXPECT_FALSE(frame->InSizeMove());
+  EXPECT_FALSE(frame->Mouse().InSizeMove());
   // The client area follows: buttons sit at the new right edge.
-  EXPECT_EQ(frame->FindObject("closebutton")->ObjectRect.left, 200 - 24);
+  EXPECT_EQ(frame->Objects().Find("closebutton")->ObjectRect.left, 200 - 24);
 }
 
 TEST_F(FrameObjects, HitTestsOfTheFormUseTheLaidOutObjects) {
-  EXPECT_EQ(frame->HitTest(100, 12), HitCode::Caption);
-  EXPECT_EQ(frame->HitTest(600 - 20, 10), HitCode::Object);  // close button
-  EXPECT_EQ(frame->HitTest(300, 200), HitCode::Client);
-  EXPECT_EQ(frame->HitTest(300, 399), HitCode::Bottom);
-  EXPECT_EQ(frame->HitTest(1, 390), HitCode::BottomLeft);  // 10,200 moved down by 190
-  EXPECT_EQ(frame->HitTest(1, 389), HitCode::Left);
+  EXPECT_EQ(frame->Mouse().HitTest(100, 12), HitCode::Caption);
+  EXPECT_EQ(frame->Mouse().HitTest(600 - 20, 10), HitCode::Object);  // close button
+  EXPECT_EQ(frame->Mouse().HitTest(300, 200), HitCode::Client);
+  EXPECT_EQ(frame->Mouse().HitTest(300, 399), HitCode::Bottom);
+  EXPECT_EQ(frame->Mouse().HitTest(1, 390), HitCode::BottomLeft);  // 10,200 moved down by 190
+  EXPECT_EQ(frame->Mouse().HitTest(1, 389), HitCode::Left);
   frame->SetFrameState(FrameState::Maximized);
-  EXPECT_EQ(frame->HitTest(1, 1), HitCode::Object);
+  EXPECT_EQ(frame->Mouse().HitTest(1, 1), HitCode::Object);
 }
 
 TEST_F(FrameObjects, CursorFollowsTheSizingCode) {
@@ -204,7 +205,7 @@ TEST_F(FrameObjects, CursorFollowsTheSizingCode) {
   EXPECT_EQ(form.cursor().shape(), Qt::SizeFDiagCursor);
   hover(QPoint(100, 12));
   EXPECT_EQ(form.cursor().shape(), Qt::ArrowCursor);
-  frame->UseFormCursorInNCArea = true;
+  frame->Options().UseFormCursorInNCArea = true;
   form.setCursor(Qt::IBeamCursor);
   hover(QPoint(599, 201));
   EXPECT_EQ(form.cursor().shape(), Qt::SizeHorCursor);  // sizing cursors stay
@@ -216,16 +217,16 @@ TEST_F(FrameObjects, MorphingTakesFiveSteps) {
   frame->SetFrameSkin(skin);
   test::Activate(form);
   auto* close = Button("closebutton");
-  frame->TestHot(close->ObjectRect.left + 2, 10, true);
-  EXPECT_TRUE(frame->MorphTimerActive());
+  frame->Objects().TestHot(close->ObjectRect.left + 2, 10, true);
+  EXPECT_TRUE(frame->Objects().MorphTimerActive());
   int ticks = 0;
   while (close->morphFactor < 1 && ticks < 10) {
-    frame->MorphTick();
+    frame->Objects().MorphTick();
     ++ticks;
   }
   EXPECT_EQ(ticks, 5);
-  frame->MorphTick();  // nothing moved: the timer stops
-  EXPECT_FALSE(frame->MorphTimerActive());
+  frame->Objects().MorphTick();  // nothing moved: the timer stops
+  EXPECT_FALSE(frame->Objects().MorphTimerActive());
 }
 
 TEST_F(FrameObjects, AnimateButtonsStepThroughTheirFramesAndUserObjectsPaintThemselves) {
@@ -251,19 +252,19 @@ TEST_F(FrameObjects, AnimateButtonsStepThroughTheirFramesAndUserObjectsPaintThem
   frame->SetFrameSkin(skin);
   frame->SetBorderIcons(0);
   test::Activate(form);
-  auto* spinner = dynamic_cast<LqSkinAnimateObject*>(frame->FindObject("spinner"));
+  auto* spinner = dynamic_cast<LqSkinAnimateObject*>(frame->Objects().Find("spinner"));
   ASSERT_TRUE(spinner);
   EXPECT_EQ(spinner->ObjectRect, RectFromSize(600 - 47, 5, 21, 21));  // after the close button
-  frame->TestHot(600 - 40, 10, true);
-  EXPECT_TRUE(frame->AnimationTimerActive());
-  for (int i = 0; i < 10; ++i) frame->AnimationTick();
+  frame->Objects().TestHot(600 - 40, 10, true);
+  EXPECT_TRUE(frame->Objects().AnimationTimerActive());
+  for (int i = 0; i < 10; ++i) frame->Objects().AnimationTick();
   EXPECT_EQ(spinner->frame, 3);  // no cycle: stops on the last frame
-  EXPECT_FALSE(frame->AnimationTimerActive());
-  frame->TestHot(-1, -1, true);
-  for (int i = 0; i < 10; ++i) frame->AnimationTick();
+  EXPECT_FALSE(frame->Objects().AnimationTimerActive());
+  frame->Objects().TestHot(-1, -1, true);
+  for (int i = 0; i < 10; ++i) frame->Objects().AnimationTick();
   EXPECT_EQ(spinner->frame, 1);
 
-  EXPECT_EQ(frame->FindObject("badge")->ObjectRect, (Rect{2, 397, 20, 399}));
+  EXPECT_EQ(frame->Objects().Find("badge")->ObjectRect, (Rect{2, 397, 20, 399}));
   int painted = 0;
   QObject::connect(frame, &LqLacquerForm::paintUserObject,
                    [&](const QString& id, QPainter* p, const QRect& r) {
@@ -279,20 +280,53 @@ TEST_F(FrameObjects, AnimateButtonsStepThroughTheirFramesAndUserObjectsPaintThem
 
 TEST_F(FrameObjects, SystemMenuItemsAndCommands) {
   auto captions = [this] {
+    MenuItem root;
+    FillSystemMenu(root, frame->MenuState(), {});
     QStringList out;
-    for (const auto& item : frame->SystemMenuItems()) out << item.caption;
+    for (int i = 0; i < root.Count(); ++i) out << root.Item(i)->Caption;
     return out;
   };
-  EXPECT_EQ(captions(),
-            QStringList({QString::fromUtf8("最小化(&N)"), QString::fromUtf8("最大化(&X)"), "-",
-                         QString::fromUtf8("关闭(&C)")}));
+  const QString restore = QString::fromUtf8("恢复(&R)"), move = QString::fromUtf8("移动(&M)"),
+                size = QString::fromUtf8("大小(&S)"), close = QString::fromUtf8("关闭(&C)");
+  EXPECT_EQ(captions(), QStringList({restore, move, size, QString::fromUtf8("最小化(&N)"),
+                                     QString::fromUtf8("最大化(&X)"), "-", close}));
   frame->RunSystemMenuItem("LQK_MAXITEM");
-  EXPECT_EQ(captions(), QStringList({QString::fromUtf8("最小化(&N)"), QString::fromUtf8("恢复(&R)"),
-                                     "-", QString::fromUtf8("关闭(&C)")}));
+  EXPECT_EQ(captions(),
+            QStringList({restore, move, size, QString::fromUtf8("最小化(&N)"), "-", close}));
   frame->RunSystemMenuItem("LQK_RESTORE");
   EXPECT_EQ(frame->GetFrameState(), FrameState::Normal);
   frame->SetBorderIcons(0);
-  EXPECT_EQ(captions(), QStringList({QString::fromUtf8("关闭(&C)")}));
+  EXPECT_EQ(captions(), QStringList({move, size, "-", close}));
+}
+
+TEST_F(FrameObjects, SystemMenuMoveAndSizeFollowTheArrowKeysUntilEnterOrAClick) {
+  test::Activate(form);
+  const QRect start = form.geometry();
+  auto key = [this](int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, k, modifiers);
+    QApplication::sendEvent(&form, &press);
+  };
+  frame->RunSystemMenuItem("LQK_MOVE");
+  key(Qt::Key_Right);
+  key(Qt::Key_Down, Qt::ControlModifier);  // a fine step
+  key(Qt::Key_Return);
+  EXPECT_EQ(form.geometry(), start.translated(8, 1));
+  key(Qt::Key_Right);  // over: the keys are the form's again
+  EXPECT_EQ(form.geometry(), start.translated(8, 1));
+  frame->RunSystemMenuItem("LQK_SIZE");
+  key(Qt::Key_Left);
+  key(Qt::Key_Escape);  // puts the window back
+  EXPECT_EQ(form.geometry(), start.translated(8, 1));
+  frame->RunSystemMenuItem("LQK_SIZE");
+  key(Qt::Key_Right);
+  key(Qt::Key_Up);
+  QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(300, 200));  // a click keeps the size
+  EXPECT_EQ(form.geometry(), QRect(start.topLeft() + QPoint(8, 1), start.size() + QSize(8, -8)));
+  frame->SetFrameState(FrameState::Maximized);
+  const QRect maximized = form.geometry();
+  frame->RunSystemMenuItem("LQK_MOVE");  // a maximized window stays
+  key(Qt::Key_Left);
+  EXPECT_EQ(form.geometry(), maximized);
 }
 
 TEST_F(FrameObjects, RightClickOnTheCaptionAsksForTheSystemMenu) {
@@ -306,7 +340,7 @@ TEST_F(FrameObjects, RightClickOnTheCaptionAsksForTheSystemMenu) {
   EXPECT_FALSE(frame->SkinMenuOpen());
   QTest::mouseClick(&form, Qt::RightButton, {}, QPoint(300, 25));  // border: nothing
   EXPECT_EQ(requested.count(), 1);
-  frame->DisableSystemMenu = true;
+  frame->Options().DisableSystemMenu = true;
   QTest::mouseClick(&form, Qt::RightButton, {}, QPoint(100, 12));
   EXPECT_EQ(requested.count(), 1);
 }

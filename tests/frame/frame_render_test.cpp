@@ -9,6 +9,7 @@
 #include "skin/data/image_compose.h"
 #include "skin/data/vector_glyphs.h"
 #include "skin/frame/caption_object.h"
+#include "skin/frame/frame_colors.h"
 #include "skin/qt/fonts.h"
 #include "skin/qt/text.h"
 #include "support/screenshots.h"
@@ -32,7 +33,7 @@ BorderStrips ExpectedStrips(const FrameSkin& skin, LqLacquerForm& frame, int w, 
   BorderStrips s;
   BuildBorderStrips(source, target, flags, w, h, skin.main.rect(), skin.main, s);
   for (const char* name : {"closebutton", "maxbutton", "minbutton"}) {
-    const auto* b = frame.FindObject(name);
+    const auto* b = frame.Objects().Find(name);
     CopyRect(s.top, b->ObjectRect.left, b->ObjectRect.top, skin.activePictures[0], b->normalRect);
   }
   return s;
@@ -155,11 +156,11 @@ TEST_F(FrameRender, LongTitleEndsWithDotsBeforeTheMinimizeButton) {
   test::Activate(form);
   const QImage image = frame->RenderWindow();
   SaveShot(image, "long_title");
-  const int minLeft = frame->FindObject("minbutton")->ObjectRect.left;
+  const int minLeft = frame->Objects().Find("minbutton")->ObjectRect.left;
   const CaptionPixels text = FindText(image, 11168318, {5, 4, 520, 24});
   EXPECT_GT(text.count, 100);
   EXPECT_LT(text.maxX + 1, minLeft);  // the shadow ends before the button too
-  const auto* caption = frame->FirstCaption();
+  const auto* caption = frame->Objects().FirstCaption();
   QFont font = SkinFont("Arial", 16, fsBold);
   font.setStyleStrategy(QFont::NoAntialias);
   const QFontMetrics m(font);
@@ -176,15 +177,15 @@ TEST_F(FrameRender, MaskShapesTheCornersAtEverySize) {
     form.resize(size);
     const int w = size.width();
     const int h = size.height();
-    const Region& region = frame->WindowRegion();
+    const Region& region = frame->Painter().WindowRegion();
     EXPECT_EQ(region.boundingRect(), (Rect{0, 0, w, h}));
     for (Point p : {Point{0, 0}, Point{3, 0}, Point{0, 3}, Point{w - 1, 0}, Point{w - 4, 0}})
       EXPECT_FALSE(region.contains(p.x, p.y)) << w << " " << p.x << "," << p.y;
     for (Point p : {Point{4, 0}, Point{0, 4}, Point{w - 5, 0}, Point{0, h - 1}, Point{w - 1, h - 1},
                     Point{w / 2, 0}, Point{w / 2, h / 2}})
       EXPECT_TRUE(region.contains(p.x, p.y)) << w << " " << p.x << "," << p.y;
-    EXPECT_FALSE(frame->MaskPixelInside(1, 1));
-    EXPECT_TRUE(frame->MaskPixelInside(2, 2));
+    EXPECT_FALSE(frame->Painter().MaskPixelInside(1, 1));
+    EXPECT_TRUE(frame->Painter().MaskPixelInside(2, 2));
   }
   // The cut corners are not painted either (the window is transparent there).
   const QImage image = frame->RenderWindow();
@@ -193,8 +194,8 @@ TEST_F(FrameRender, MaskShapesTheCornersAtEverySize) {
   EXPECT_NE(At(image, 4, 0), RGB(0, 0, 0));
   // Without a mask the window is a plain rectangle.
   frame->SetFrameSkin(test::ProgramLikeSkin(false));
-  EXPECT_EQ(frame->WindowRegion().rects().size(), 1u);
-  EXPECT_TRUE(frame->WindowRegion().contains(0, 0));
+  EXPECT_EQ(frame->Painter().WindowRegion().rects().size(), 1u);
+  EXPECT_TRUE(frame->Painter().WindowRegion().contains(0, 0));
 }
 
 TEST(DefaultFrameRender, StripedCaptionRingsAndButtons) {
@@ -208,7 +209,7 @@ TEST(DefaultFrameRender, StripedCaptionRingsAndButtons) {
   longtail::testing::SaveScreenshot(image, "default_frame.png");
   EXPECT_EQ(frame.Insets(), (FrameInsets{3, 22, 3, 3}));
   auto sys = [&](int role) {
-    const QColor c = frame.FrameSysColor(role);
+    const QColor c = FrameSysColor(role);
     return RGB(c.red(), c.green(), c.blue());
   };
   EXPECT_EQ(At(image, 0, 0), sys(22));      // outer ring: light top-left
@@ -223,12 +224,12 @@ TEST(DefaultFrameRender, StripedCaptionRingsAndButtons) {
   EXPECT_EQ(At(image, x, 3 + 15), sys(16));
   EXPECT_EQ(At(image, x, 3 + 16), sys(15));
   // Buttons from the right: close, maximize, minimize, each 17 wide at top 4.
-  const auto* close = dynamic_cast<LqSkinStdButtonObject*>(frame.FindObject("closebutton"));
+  const auto* close = dynamic_cast<LqSkinStdButtonObject*>(frame.Objects().Find("closebutton"));
   ASSERT_TRUE(close);
   EXPECT_EQ(close->ObjectRect, (Rect{380, 4, 397, 21}));
-  EXPECT_EQ(frame.FindObject("minbutton")->ObjectRect, (Rect{346, 4, 363, 21}));
-  EXPECT_EQ(frame.FindObject("sysmenubutton")->ObjectRect, (Rect{3, 4, 20, 21}));
-  EXPECT_FALSE(frame.FindObject("rollupbutton")->visible);
+  EXPECT_EQ(frame.Objects().Find("minbutton")->ObjectRect, (Rect{346, 4, 363, 21}));
+  EXPECT_EQ(frame.Objects().Find("sysmenubutton")->ObjectRect, (Rect{3, 4, 20, 21}));
+  EXPECT_FALSE(frame.Objects().Find("rollupbutton")->visible);
   // The close glyph of the default look, in button-text colour.
   Bitmap glyph(17, 17);
   glyph.fill(sys(15));
@@ -243,10 +244,10 @@ TEST(DefaultFrameRender, StripedCaptionRingsAndButtons) {
       if (At(image, tx, ty) == sys(18)) text = true;
   EXPECT_TRUE(text);
   // Hit testing without a skin.
-  EXPECT_EQ(frame.HitTest(100, 10), HitCode::Caption);
-  EXPECT_EQ(frame.HitTest(1, 100), HitCode::Left);
-  EXPECT_EQ(frame.HitTest(385, 10), HitCode::Object);
-  EXPECT_EQ(frame.HitTest(100, 100), HitCode::Client);
+  EXPECT_EQ(frame.Mouse().HitTest(100, 10), HitCode::Caption);
+  EXPECT_EQ(frame.Mouse().HitTest(1, 100), HitCode::Left);
+  EXPECT_EQ(frame.Mouse().HitTest(385, 10), HitCode::Object);
+  EXPECT_EQ(frame.Mouse().HitTest(100, 100), HitCode::Client);
 }
 
 TEST(DefaultFrameRender, LongTitleIsShortenedBetweenTheButtons) {
@@ -258,8 +259,8 @@ TEST(DefaultFrameRender, LongTitleIsShortenedBetweenTheButtons) {
   test::Activate(form);
   const QImage image = frame.RenderWindow();
   longtail::testing::SaveScreenshot(image, "default_long_title.png");
-  const Rect minRect = frame.FindObject("minbutton")->ObjectRect;
-  const QColor t = frame.FrameSysColor(18);
+  const Rect minRect = frame.Objects().Find("minbutton")->ObjectRect;
+  const QColor t = FrameSysColor(18);
   int maxX = -1;
   for (int y = 4; y < 20; ++y)
     for (int x = 3; x < minRect.left; ++x)

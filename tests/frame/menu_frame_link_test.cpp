@@ -1,5 +1,6 @@
 // The frame's system menu shown through the menu engine.
 #include "skin/frame/menu_frame_link.h"
+#include "skin/frame/tray_menu.h"
 
 #include <gtest/gtest.h>
 #include <QKeyEvent>
@@ -19,7 +20,7 @@ class FrameSystemMenu : public ::testing::Test {
   void SetUp() override {
     LqLacquerForm::SetApplicationMainForm(&mainForm);
     frame = new LqLacquerForm(&form);
-    frame->SetScreenInfo(screen);
+    frame->States().SetScreenInfo(screen);
     frame->SetBorderIcons(biMinimize | biMaximize);  // the main window's border icons
     frame->SetFrameSkin(test::ProgramLikeSkin());
     form.setGeometry(100, 80, 400, 300);
@@ -61,7 +62,8 @@ TEST_F(FrameSystemMenu, NormalAndMaximizedMainWindowMenus) {
   frame->ShowSystemMenu(QPoint(150, 90));
   ASSERT_TRUE(menus->SkinMenu().Visible());
   EXPECT_TRUE(frame->SkinMenuOpen());
-  EXPECT_EQ(Shown(), U({"最小化(&N)", "最大化(&X)", "-", "关闭(&C)"}));
+  EXPECT_EQ(Shown(),
+            U({"恢复(&R)", "移动(&M)", "大小(&S)", "最小化(&N)", "最大化(&X)", "-", "关闭(&C)"}));
   EXPECT_EQ(menus->SkinMenu().TopWindow()->ScreenRect().topLeft(), QPoint(150, 90));
   key(Qt::Key_Escape);
   EXPECT_FALSE(menus->SkinMenu().Visible());
@@ -69,17 +71,16 @@ TEST_F(FrameSystemMenu, NormalAndMaximizedMainWindowMenus) {
 
   frame->SetFrameState(FrameState::Maximized);
   frame->ShowSystemMenu(QPoint(150, 90));
-  EXPECT_EQ(Shown(), U({"最小化(&N)", "恢复(&R)", "-", "关闭(&C)"}));
-  key(Qt::Key_Down);  // onto 恢复(&R)
-  key(Qt::Key_Return);
+  EXPECT_EQ(Shown(), U({"恢复(&R)", "移动(&M)", "大小(&S)", "最小化(&N)", "-", "关闭(&C)"}));
+  key(Qt::Key_Return);  // 恢复(&R), the first item, is selected
   EXPECT_EQ(frame->GetFrameState(), FrameState::Normal);
   EXPECT_FALSE(frame->SkinMenuOpen());
 }
 
-TEST_F(FrameSystemMenu, EditorWindowShowsOnlyCloseAndMovingTheFormClosesTheMenu) {
+TEST_F(FrameSystemMenu, EditorWindowShowsMoveSizeAndCloseAndMovingTheFormClosesTheMenu) {
   frame->SetBorderIcons(0);
   frame->ShowSystemMenu(QPoint(150, 90));
-  EXPECT_EQ(Shown(), U({"关闭(&C)"}));
+  EXPECT_EQ(Shown(), U({"移动(&M)", "大小(&S)", "-", "关闭(&C)"}));
   QMoveEvent moved(QPoint(120, 100), QPoint(100, 80));  // a hidden form gets no real move
   QCoreApplication::sendEvent(&form, &moved);
   EXPECT_FALSE(menus->SkinMenu().Visible());

@@ -38,19 +38,19 @@ TEST_F(ProgramSkinFrame, ClientOf822x630GivesAnOuterSizeOf830x661) {
   ASSERT_TRUE(frame->SkinReady());
   frame->SetClientSize(822, 630);
   EXPECT_EQ(form.size(), QSize(830, 661));
-  EXPECT_EQ(frame->GetMinWidth(), 200);
-  EXPECT_EQ(frame->GetMinHeight(), 31);
+  EXPECT_EQ(frame->States().MinWidth(), 200);
+  EXPECT_EQ(frame->States().MinHeight(), 31);
   form.show();
-  EXPECT_EQ(frame->FindObject("closebutton")->ObjectRect, RectFromSize(830 - 24, 5, 21, 21));
-  EXPECT_EQ(frame->FindObject("maxbutton")->ObjectRect, RectFromSize(830 - 47, 5, 21, 21));
-  EXPECT_EQ(frame->FindObject("minbutton")->ObjectRect, RectFromSize(830 - 70, 5, 21, 21));
-  EXPECT_EQ(frame->FirstCaption()->ObjectRect.right, 830 - 70);
-  EXPECT_FALSE(frame->FindObject("rollupbutton")->visible);
-  EXPECT_FALSE(frame->FindObject("sysmenubutton")->visible);
-  EXPECT_FALSE(frame->FindObject("traybutton")->visible);
+  EXPECT_EQ(frame->Objects().Find("closebutton")->ObjectRect, RectFromSize(830 - 24, 5, 21, 21));
+  EXPECT_EQ(frame->Objects().Find("maxbutton")->ObjectRect, RectFromSize(830 - 47, 5, 21, 21));
+  EXPECT_EQ(frame->Objects().Find("minbutton")->ObjectRect, RectFromSize(830 - 70, 5, 21, 21));
+  EXPECT_EQ(frame->Objects().FirstCaption()->ObjectRect.right, 830 - 70);
+  EXPECT_FALSE(frame->Objects().Find("rollupbutton")->visible);
+  EXPECT_FALSE(frame->Objects().Find("sysmenubutton")->visible);
+  EXPECT_FALSE(frame->Objects().Find("traybutton")->visible);
   // Menu items and menu-bar buttons of the skin are not frame objects.
-  EXPECT_EQ(frame->FindObject("menuitem"), nullptr);
-  EXPECT_EQ(frame->FindObject("menubarclosebutton"), nullptr);
+  EXPECT_EQ(frame->Objects().Find("menuitem"), nullptr);
+  EXPECT_EQ(frame->Objects().Find("menubarclosebutton"), nullptr);
 }
 
 TEST_F(ProgramSkinFrame, HitTestsUseTheSkinsBorderAndCorners) {
@@ -58,13 +58,15 @@ TEST_F(ProgramSkinFrame, HitTestsUseTheSkinsBorderAndCorners) {
   form.show();
   const int bw = data.borderwidth;
   ASSERT_GT(bw, 0);
-  EXPECT_EQ(frame->HitTest(300, 12), HitCode::Caption);
-  EXPECT_EQ(frame->HitTest(600 - 50, 26), HitCode::Object);
-  EXPECT_EQ(frame->HitTest(300, 399), HitCode::Bottom);
-  EXPECT_EQ(frame->HitTest(0, 200), HitCode::Left);
-  EXPECT_EQ(frame->HitTest(1, 400 - 210 + data.hittestleftbottompoint.y), HitCode::BottomLeft);
-  EXPECT_EQ(frame->HitTest(1, 400 - 210 + data.hittestleftbottompoint.y - 1), HitCode::Left);
-  EXPECT_EQ(frame->HitTest(300, 200), HitCode::Client);
+  EXPECT_EQ(frame->Mouse().HitTest(300, 12), HitCode::Caption);
+  EXPECT_EQ(frame->Mouse().HitTest(600 - 50, 26), HitCode::Object);
+  EXPECT_EQ(frame->Mouse().HitTest(300, 399), HitCode::Bottom);
+  EXPECT_EQ(frame->Mouse().HitTest(0, 200), HitCode::Left);
+  EXPECT_EQ(frame->Mouse().HitTest(1, 400 - 210 + data.hittestleftbottompoint.y),
+            HitCode::BottomLeft);
+  EXPECT_EQ(frame->Mouse().HitTest(1, 400 - 210 + data.hittestleftbottompoint.y - 1),
+            HitCode::Left);
+  EXPECT_EQ(frame->Mouse().HitTest(300, 200), HitCode::Client);
 }
 
 TEST_F(ProgramSkinFrame, SkinChangeFreesObjectsAndPaintsNoDefaultFrameMeanwhile) {
@@ -74,7 +76,7 @@ TEST_F(ProgramSkinFrame, SkinChangeFreesObjectsAndPaintsNoDefaultFrameMeanwhile)
   QSignalSpy changed(frame, &LqLacquerForm::skinDataChanged);
   QSignalSpy after(frame, &LqLacquerForm::skinDataChangeFinished);
   data.SendSkinMessage(SKIN_BEFORE_CHANGE);
-  EXPECT_TRUE(frame->Objects().empty());
+  EXPECT_TRUE(frame->Objects().All().empty());
   EXPECT_FALSE(frame->SkinReady());
   // Between the notifications the frame paints nothing: no flash of the default frame.
   const QImage during = frame->RenderWindow();
@@ -83,7 +85,7 @@ TEST_F(ProgramSkinFrame, SkinChangeFreesObjectsAndPaintsNoDefaultFrameMeanwhile)
   data.SendSkinMessage(SKIN_CHANGED);
   data.SendSkinMessage(SKIN_AFTER_CHANGE);
   EXPECT_TRUE(frame->SkinReady());
-  EXPECT_EQ(frame->Objects().size(), 7u);
+  EXPECT_EQ(frame->Objects().All().size(), 7u);
   EXPECT_EQ(before.count(), 1);
   EXPECT_EQ(changed.count(), 1);
   EXPECT_EQ(after.count(), 1);

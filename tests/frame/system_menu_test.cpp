@@ -20,29 +20,42 @@ QStringList U(std::initializer_list<const char*> texts) {
 SystemMenuState MainWindow() {
   SystemMenuState s;
   s.minimizeIcon = s.maximizeIcon = true;  // [biMinimize, biMaximize]
+  s.sizeable = true;
   return s;
+}
+
+QList<bool> EnabledOf(const MenuItem& root) {
+  QList<bool> out;
+  for (int i = 0; i < root.Count(); ++i) out << root.Item(i)->Enabled;
+  return out;
 }
 
 TEST(SystemMenu, MainWindowItemsInEachWindowState) {
   MenuItem root;
   SystemMenuState s = MainWindow();
   FillSystemMenu(root, s, {});
-  EXPECT_EQ(Captions(root), U({"最小化(&N)", "最大化(&X)", "-", "关闭(&C)"}));
-  EXPECT_EQ(root.Item(3)->ShortCut, "Alt+F4");
-  EXPECT_EQ(root.Item(3)->Name, "LQK_CLOSE");
+  EXPECT_EQ(Captions(root),
+            U({"恢复(&R)", "移动(&M)", "大小(&S)", "最小化(&N)", "最大化(&X)", "-", "关闭(&C)"}));
+  // Restore waits for a state to restore from.
+  EXPECT_EQ(EnabledOf(root), (QList<bool>{false, true, true, true, true, true, true}));
+  EXPECT_EQ(root.Item(6)->ShortCut, "Alt+F4");
+  EXPECT_EQ(root.Item(6)->Name, "LQK_CLOSE");
+  EXPECT_EQ(root.Item(1)->Name, "LQK_MOVE");
   s.maximized = true;
   FillSystemMenu(root, s, {});
-  EXPECT_EQ(Captions(root), U({"最小化(&N)", "恢复(&R)", "-", "关闭(&C)"}));
+  EXPECT_EQ(Captions(root), U({"恢复(&R)", "移动(&M)", "大小(&S)", "最小化(&N)", "-", "关闭(&C)"}));
+  EXPECT_EQ(EnabledOf(root), (QList<bool>{true, false, false, true, true, true}));
   s.maximized = false;
   s.minimized = true;
   FillSystemMenu(root, s, {});
-  EXPECT_EQ(Captions(root), U({"最大化(&X)", "恢复(&R)", "-", "关闭(&C)"}));
+  EXPECT_EQ(Captions(root), U({"恢复(&R)", "移动(&M)", "大小(&S)", "最大化(&X)", "-", "关闭(&C)"}));
+  EXPECT_EQ(EnabledOf(root), (QList<bool>{true, true, false, true, true, true}));
 }
 
-TEST(SystemMenu, EditorWindowWithoutBorderIconsHasOnlyClose) {
+TEST(SystemMenu, EditorWindowWithoutBorderIconsHasMoveAndClose) {
   MenuItem root;
   FillSystemMenu(root, SystemMenuState{}, {});
-  EXPECT_EQ(Captions(root), U({"关闭(&C)"}));
+  EXPECT_EQ(Captions(root), U({"移动(&M)", "-", "关闭(&C)"}));
 }
 
 TEST(SystemMenu, RollUpAndTrayItemsFollowTheirIconsAndState) {
@@ -50,29 +63,32 @@ TEST(SystemMenu, RollUpAndTrayItemsFollowTheirIconsAndState) {
   SystemMenuState s;
   s.rollUpIcon = s.minimizeToTrayIcon = true;
   FillSystemMenu(root, s, {});
-  EXPECT_EQ(Captions(root), U({"卷起(&L)", "最小化到系统托盘(&T)", "-", "关闭(&C)"}));
+  EXPECT_EQ(Captions(root), U({"移动(&M)", "卷起(&L)", "最小化到系统托盘(&T)", "-", "关闭(&C)"}));
   s.rolledUp = true;
   s.mdiChild = true;
   FillSystemMenu(root, s, {});
-  EXPECT_EQ(Captions(root), U({"恢复(&R)", "最小化到系统托盘(&T)", "-", "关闭(&C)"}));
-  EXPECT_EQ(root.Item(3)->ShortCut, "Ctrl+F4");
+  EXPECT_EQ(Captions(root), U({"恢复(&R)", "移动(&M)", "最小化到系统托盘(&T)", "-", "关闭(&C)"}));
+  EXPECT_EQ(root.Item(4)->ShortCut, "Ctrl+F4");
 }
 
 TEST(SystemMenu, ItemsRunTheirCommandsAndCaptionsComeFromTheStringTable) {
   MenuItem root;
   std::vector<std::string> ran;
   SystemMenuCommands run;
+  run.move = [&] { ran.push_back("move"); };
   run.minimize = [&] { ran.push_back("min"); };
   run.maximize = [&] { ran.push_back("max"); };
   run.close = [&] { ran.push_back("close"); };
   const MenuStringLookup english = [](const QString& key) {
-    return key == "MI_MINCAPTION" ? QStringLiteral("Mi&nimize") : QString();
+    if (key == "MI_MINCAPTION") return QStringLiteral("Mi&nimize");
+    return key == "MI_MOVECAPTION" ? QStringLiteral("&Move") : QString();
   };
   FillSystemMenu(root, MainWindow(), run, english);
-  EXPECT_EQ(root.Item(0)->Caption, "Mi&nimize");
-  EXPECT_EQ(root.Item(1)->Caption, QString::fromUtf8("最大化(&X)"));
+  EXPECT_EQ(root.Item(1)->Caption, "&Move");
+  EXPECT_EQ(root.Item(3)->Caption, "Mi&nimize");
+  EXPECT_EQ(root.Item(4)->Caption, QString::fromUtf8("最大化(&X)"));
   for (int i = 0; i < root.Count(); ++i) root.Item(i)->Click();
-  EXPECT_EQ(ran, (std::vector<std::string>{"min", "max", "close"}));
+  EXPECT_EQ(ran, (std::vector<std::string>{"move", "min", "max", "close"}));
 }
 
 TEST(SystemMenu, DevelopersMenuGetsDefaultItemsOnceAtTopAndCloseAtEnd) {
@@ -82,7 +98,8 @@ TEST(SystemMenu, DevelopersMenuGetsDefaultItemsOnceAtTopAndCloseAtEnd) {
   s.maximized = true;
   MergeDefaultSystemMenu(root, s, {});
   MergeDefaultSystemMenu(root, s, {});  // a second showing does not duplicate them
-  EXPECT_EQ(Captions(root), U({"最小化(&N)", "恢复(&R)", "Custom", "关闭(&C)"}));
+  EXPECT_EQ(Captions(root),
+            U({"恢复(&R)", "移动(&M)", "大小(&S)", "最小化(&N)", "Custom", "关闭(&C)"}));
 }
 
 TEST(SystemMenu, TrayMenuRestoreSeparatorClose) {

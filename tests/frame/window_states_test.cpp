@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "frame/test_frame_skin.h"
+#include "skin/frame/system_menu.h"
 
 namespace lq {
 namespace {
@@ -15,7 +16,7 @@ class WindowStates : public ::testing::Test {
   void SetUp() override {
     LqLacquerForm::SetApplicationMainForm(&mainForm);
     frame = new LqLacquerForm(&form);
-    frame->SetScreenInfo(screen);
+    frame->States().SetScreenInfo(screen);
     frame->SetBorderIcons(biSystemMenu | biMinimize | biMaximize | biRollUp);
     frame->SetFrameSkin(test::ProgramLikeSkin());
     form.setGeometry(100, 80, 400, 300);
@@ -42,13 +43,13 @@ TEST_F(WindowStates, OuterSizeFollowsTheClientSize) {
 }
 
 TEST_F(WindowStates, MinimumSizeIs200x31AndSmallFormsGrowOnSkinApplication) {
-  EXPECT_EQ(frame->GetMinWidth(), 200);
-  EXPECT_EQ(frame->GetMinHeight(), 31);
+  EXPECT_EQ(frame->States().MinWidth(), 200);
+  EXPECT_EQ(frame->States().MinHeight(), 31);
   EXPECT_EQ(form.minimumSize(), QSize(200, 31));
   QWidget small;
   small.setGeometry(0, 0, 100, 20);
   LqLacquerForm smallFrame(&small);
-  smallFrame.SetScreenInfo(screen);
+  smallFrame.States().SetScreenInfo(screen);
   smallFrame.SetFrameSkin(test::ProgramLikeSkin());
   EXPECT_EQ(small.size(), QSize(200, 31));
   QWidget narrow;
@@ -60,19 +61,19 @@ TEST_F(WindowStates, MinimumSizeIs200x31AndSmallFormsGrowOnSkinApplication) {
 
 TEST_F(WindowStates, RollUpKeepsTheWidthAndLeavesTheFrame) {
   QSignalSpy rolled(frame, &LqLacquerForm::rollUpStateChanged);
-  frame->SetRolledUp(true);
-  EXPECT_TRUE(frame->RolledUp());
+  frame->States().SetRolledUp(true);
+  EXPECT_TRUE(frame->States().RolledUp());
   EXPECT_EQ(Bounds(), (Rect{100, 80, 500, 111}));
-  frame->SetRolledUp(false);
+  frame->States().SetRolledUp(false);
   EXPECT_EQ(Bounds(), (Rect{100, 80, 500, 380}));
   EXPECT_EQ(rolled.count(), 2);
-  frame->ClientHeight = 100;  // unrolling restores this client height instead
-  frame->SetRolledUp(true);
-  frame->SetRolledUp(false);
+  frame->Options().ClientHeight = 100;  // unrolling restores this client height instead
+  frame->States().SetRolledUp(true);
+  frame->States().SetRolledUp(false);
   EXPECT_EQ(form.height(), 131);
   frame->SetBorderIcons(biMinimize);
-  frame->SetRolledUp(true);
-  EXPECT_FALSE(frame->RolledUp());  // no roll-up without biRollUp
+  frame->States().SetRolledUp(true);
+  EXPECT_FALSE(frame->States().RolledUp());  // no roll-up without biRollUp
 }
 
 TEST_F(WindowStates, MaximizeFillsTheWorkAreaAndRestoreReturns) {
@@ -109,7 +110,7 @@ TEST_F(WindowStates, AMaximizeByTheWindowManagerIsFollowedAndRestoreReturns) {
 }
 
 TEST_F(WindowStates, MaximizeLeavesAOnePixelGapWithoutTaskbar) {
-  frame->SetScreenInfo(
+  frame->States().SetScreenInfo(
       std::make_shared<FixedScreenInfo>(Rect{0, 0, 800, 800}, Rect{0, 0, 800, 800}));
   frame->SetFrameState(FrameState::Maximized);
   EXPECT_EQ(Bounds(), (Rect{1, 1, 799, 799}));
@@ -129,7 +130,7 @@ TEST_F(WindowStates, MinimizedFormsParkSideBySide) {
   QWidget second;
   second.setGeometry(50, 50, 300, 200);
   LqLacquerForm secondFrame(&second);
-  secondFrame.SetScreenInfo(screen);
+  secondFrame.States().SetScreenInfo(screen);
   secondFrame.SetFrameSkin(test::ProgramLikeSkin());
   second.show();
   frame->SetFrameState(FrameState::Minimized);
@@ -137,16 +138,19 @@ TEST_F(WindowStates, MinimizedFormsParkSideBySide) {
   EXPECT_EQ(form.pos(), QPoint(0, 729));
   EXPECT_EQ(second.pos(), QPoint(200, 729));
   EXPECT_EQ(second.size(), QSize(200, 31));
-  const auto items = secondFrame.SystemMenuItems();
-  ASSERT_EQ(items.size(), 4u);  // maximize, restore, separator, close (no roll-up)
-  EXPECT_EQ(items[0].caption, QString::fromUtf8("最大化(&X)"));
-  EXPECT_EQ(items[1].caption, QString::fromUtf8("恢复(&R)"));
+  MenuItem items;
+  FillSystemMenu(items, secondFrame.MenuState(), {});
+  ASSERT_EQ(items.Count(), 6);  // restore, move, size, maximize, separator, close (no roll-up)
+  EXPECT_EQ(items.Item(0)->Caption, QString::fromUtf8("恢复(&R)"));
+  EXPECT_TRUE(items.Item(0)->Enabled);
+  EXPECT_FALSE(items.Item(2)->Enabled);  // no sizing while minimized
+  EXPECT_EQ(items.Item(3)->Caption, QString::fromUtf8("最大化(&X)"));
 }
 
 TEST_F(WindowStates, MainFormMinimizesTheApplication) {
   LqLacquerForm mainFrame(&mainForm);
   int minimizedApp = 0;
-  mainFrame.SetApplicationMinimizer([&] { ++minimizedApp; });
+  mainFrame.States().SetApplicationMinimizer([&] { ++minimizedApp; });
   mainFrame.SetFrameSkin(test::ProgramLikeSkin());
   QSignalSpy minimized(&mainFrame, &LqLacquerForm::minimized);
   mainFrame.SetFrameState(FrameState::Minimized);
@@ -156,10 +160,10 @@ TEST_F(WindowStates, MainFormMinimizesTheApplication) {
 }
 
 TEST_F(WindowStates, CentresOnFirstShowOnly) {
-  frame->PositionInMonitor = LqPositionInMonitor::lqpScreenCenter;
+  frame->Options().PositionInMonitor = LqPositionInMonitor::lqpScreenCenter;
   form.show();
   EXPECT_EQ(form.pos(), QPoint(200, 250));
-  EXPECT_FALSE(frame->FirstPlacementPending());
+  EXPECT_FALSE(frame->States().FirstPlacementPending());
   form.move(10, 20);
   form.hide();
   form.show();
@@ -167,29 +171,29 @@ TEST_F(WindowStates, CentresOnFirstShowOnly) {
 }
 
 TEST_F(WindowStates, FirstShownMaximizedIsCentredAtItsFirstRestore) {
-  frame->PositionInMonitor = LqPositionInMonitor::lqpDesktopCenter;
+  frame->Options().PositionInMonitor = LqPositionInMonitor::lqpDesktopCenter;
   frame->SetFrameState(FrameState::Maximized);
   form.show();
-  EXPECT_TRUE(frame->FirstPlacementPending());
+  EXPECT_TRUE(frame->States().FirstPlacementPending());
   frame->SetFrameState(FrameState::Normal);
   EXPECT_EQ(Bounds(), (Rect{200, 230, 600, 530}));  // centred in the work area
 }
 
 TEST_F(WindowStates, MagneticEdgesSnapOnlyWhenEnabledAndNotMaximized) {
   const Rect near{3, 100, 403, 400};
-  EXPECT_EQ(frame->SnapToEdges(near, QPoint(50, 150)), near);
-  frame->Magnetic = true;
-  EXPECT_EQ(frame->SnapToEdges(near, QPoint(50, 150)), (Rect{0, 100, 400, 400}));
+  EXPECT_EQ(frame->States().SnapToEdges(near, QPoint(50, 150)), near);
+  frame->Options().Magnetic = true;
+  EXPECT_EQ(frame->States().SnapToEdges(near, QPoint(50, 150)), (Rect{0, 100, 400, 400}));
 }
 
 TEST_F(WindowStates, FadeInReachesTheBlendValue) {
-  frame->AlphaBlend = true;
-  frame->AlphaBlendValue = 200;
+  frame->Options().AlphaBlend = true;
+  frame->Options().AlphaBlendValue = 200;
   form.show();
   EXPECT_NEAR(form.windowOpacity(), 200 / 255.0, 0.01);
   QWidget animated;
   LqLacquerForm animatedFrame(&animated);
-  animatedFrame.AlphaBlendAnimation = true;  // without AlphaBlend: fades in to opaque
+  animatedFrame.Options().AlphaBlendAnimation = true;  // without AlphaBlend: fades in to opaque
   animated.show();
   EXPECT_NEAR(animated.windowOpacity(), 0.0, 0.01);
   for (int i = 0; i < 100 && animated.windowOpacity() < 1.0; ++i) QTest::qWait(20);
@@ -204,11 +208,11 @@ TEST_F(WindowStates, SkinnableOffGivesThePlatformFrameWithItsIcons) {
   EXPECT_TRUE(f & Qt::WindowMinimizeButtonHint);
   EXPECT_TRUE(f & Qt::WindowMaximizeButtonHint);
   EXPECT_FALSE(f & Qt::WindowContextHelpButtonHint);
-  EXPECT_TRUE(frame->Objects().empty());
+  EXPECT_TRUE(frame->Objects().All().empty());
   EXPECT_EQ(form.contentsMargins(), QMargins());
   frame->SetSkinnable(true);
   EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_FALSE(frame->Objects().empty());
+  EXPECT_FALSE(frame->Objects().All().empty());
 }
 
 }  // namespace

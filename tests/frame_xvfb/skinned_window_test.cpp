@@ -87,7 +87,7 @@ TEST_F(SkinnedWindowOnX, AppearsWithTheSkinnedFrameAndTheMasksShape) {
     QDir().mkpath(docs);
     shot.save(QString(docs) + QString("/frame-xvfb-scale%1.png").arg(int(dpr)));
   }
-  const Region& region = frame->WindowRegion();
+  const Region& region = frame->Painter().WindowRegion();
   int cut = 0;
   for (int y = 0; y < 6; ++y)
     for (int x = 0; x < 6; ++x) {

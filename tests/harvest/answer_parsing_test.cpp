@@ -64,60 +64,10 @@ TEST(DecodeAnswerBody, KeepsUtf8AndReadsEverythingElseAsCodePage936) {
   EXPECT_EQ(DecodeAnswerBody("한국"), "한국");
 }
 
-// A results page around a related-searches block of the given cells.
-std::string Page(const std::string& cells, const std::string& before = "") {
-  using namespace markers;
-  return before + "<html>" + std::string(kAreaStart) + "\"><table><tr><th>" +
-         std::string(kHeading) + "</th><td>" + std::string(kTableStart) + cells +
-         std::string(kBlockEnd) + "</td></tr></table></div>";
-}
-
-TEST(RelatedSearchPhrases, ReadsTheLinkTextOfEveryCell) {
-  std::string cells = std::string("<a href=\"s?wd=1\">手机价格") +
-                      "</a></td><td nowrap class=\"f14\"><a href=\"s?wd=2\">qq <b>x</b></a>"
-                      "</td></tr><tr><td nowrap class=\"f14\"><a href=\"s?wd=3\">&amp;</a>";
-  EXPECT_EQ(RelatedSearchPhrases(Page(cells)), (Pieces{"手机价格", "qq <b>x</b>", "&amp;"}));
-}
-
-TEST(RelatedSearchPhrases, CellShapesAndMarkerBoundaries) {
-  // Without the link-text start the text runs from the cell's second byte to "</a>".
-  EXPECT_EQ(RelatedSearchPhrases(Page("abcdef</a>")), Pieces{"bcdef"});
-  // Empty link texts and cells without "</a>" give nothing.
-  EXPECT_EQ(RelatedSearchPhrases(Page("<a href=\"x\"></a></td><td nowrap class=\"f14\">no end")),
-            Pieces{});
-  // A link table in front of the related-searches area is not read.
-  std::string decoy = std::string(markers::kTableStart) + "<a href=\"d\">decoy</a>";
-  EXPECT_EQ(RelatedSearchPhrases(Page("<a href=\"r\">real</a>", decoy)), Pieces{"real"});
-  // A second table start ends the table.
-  std::string two =
-      "<a href=\"1\">one</a>" + std::string(markers::kTableStart) + "<a href=\"2\">two</a>";
-  EXPECT_EQ(RelatedSearchPhrases(Page(two)), Pieces{"one"});
-}
-
-TEST(RelatedSearchPhrases, PageWithoutTheLinkTableFails) {
-  EXPECT_THROW(RelatedSearchPhrases("<html>no related searches</html>"), MissingLinkTable);
-  EXPECT_THROW(RelatedSearchPhrases(""), MissingLinkTable);
-  // The table after the block's end does not count.
-  std::string late =
-      std::string(markers::kBlockEnd) + std::string(markers::kTableStart) + "<a href=\"x\">x</a>";
-  EXPECT_THROW(RelatedSearchPhrases(late), MissingLinkTable);
-}
-
-}  // namespace
-}  // namespace longtail
-
-namespace longtail {
-namespace {
-
-// Random answers made of marker pieces, escapes and raw bytes: parsing never fails in any
-// other way than the missing-table error, and every link text comes from the page.
+// Random answers made of escapes and raw bytes: parsing never fails, and gives no empty
+// phrase.
 TEST(AnswerParsing, MalformedAnswersNeverBreakTheParsers) {
-  const std::vector<std::string> tokens = {std::string(markers::kAreaStart),
-                                           std::string(markers::kHeading),
-                                           std::string(markers::kBlockEnd),
-                                           std::string(markers::kTableStart),
-                                           std::string(markers::kCell),
-                                           "\">",
+  const std::vector<std::string> tokens = {"\">",
                                            "</a>",
                                            "\\",
                                            "\\u12",
@@ -151,13 +101,6 @@ TEST(AnswerParsing, MalformedAnswersNeverBreakTheParsers) {
     }
     std::string text = DecodeAnswerBody(body);
     for (const std::string& p : SuggestionPhrases(text)) EXPECT_FALSE(p.empty());
-    try {
-      for (const std::string& p : RelatedSearchPhrases(text)) {
-        EXPECT_FALSE(p.empty());
-        EXPECT_NE(text.find(p), std::string::npos);
-      }
-    } catch (const MissingLinkTable&) {
-    }
   }
 }
 
@@ -166,14 +109,9 @@ TEST(AnswerReading, ShapesAreCheckedBeforeAnyPhraseIsHandedOn) {
   auto sink = [&](std::string p) { got.push_back(std::move(p)); };
   EXPECT_FALSE(ReadSuggestionAnswer("<html>a, b, c</html>", sink));
   EXPECT_FALSE(ReadSuggestionAnswer("[\"a\",\"b\"", sink));  // cut off
-  EXPECT_FALSE(ReadRelatedSearchPage("<html>no related searches</html>", sink));
   EXPECT_TRUE(got.empty());
   EXPECT_TRUE(ReadSuggestionAnswer(" [\"a%09b\",\" \",\"%u0007\",\"c\"]\r\n", sink));
   EXPECT_EQ(got, (Pieces{"a b", "c"}));
-  got.clear();
-  // A cell without the link-text start is cut from its second byte, inside a character.
-  EXPECT_TRUE(ReadRelatedSearchPage(Page("手机</a>"), sink));
-  EXPECT_EQ(got, Pieces{"??机"});
 }
 
 TEST(AnswerReading, ControlCharactersBecomeSpacesAndAreTrimmed) {

@@ -10,7 +10,8 @@
 
 #include "harvest/demo/demo_options.h"
 #include "harvest/sources/answer_parsing.h"
-#include "harvest/sources/source.h"
+#include "harvest/sources/answer_reading.h"
+#include "harvest/sources/source_registry.h"
 #include "harvest/test_text.h"
 #include "text/ascii_case.h"
 
@@ -54,12 +55,16 @@ TEST(DemoFormats, SuggestionAnswerEscapesWhatTheEngineUnescapes) {
 
 TEST(DemoFormats, ResultsPageCarriesTheRelatedBlock) {
   std::vector<std::string> phrases;
-  for (const char* p : {"手机价格", "手机<b>", "qq", "a", "b", "c", "d"}) phrases.push_back(p);
+  for (const char* p : {"手机价格", "手机 壁纸", "qq", "a", "b", "c", "d"}) phrases.push_back(p);
   std::string page = ResultsPage("手机", phrases, true);
   EXPECT_NE(page.find(G("手机价格")), std::string::npos);  // a code page 936 page
-  EXPECT_EQ(RelatedSearchPhrases(DecodeAnswerBody(page)), phrases);
-  EXPECT_THROW(RelatedSearchPhrases(DecodeAnswerBody(ResultsPage("手机", {}, false))),
-               MissingLinkTable);
+  const Source& related = *FindSource("baidu-related");
+  const AnswerReading read = ReadAnswer(related, page, "text/html; charset=gb2312", "手机");
+  EXPECT_EQ(read.verdict, AnswerVerdict::Answered);
+  EXPECT_EQ(read.phrases, phrases);
+  const AnswerReading none = ReadAnswer(related, ResultsPage("手机", {}, false), "", "手机");
+  EXPECT_EQ(none.verdict, AnswerVerdict::Answered);
+  EXPECT_TRUE(none.phrases.empty());
 }
 
 TEST(PhraseGraph, IsDeterministicFiniteAndAnswersEveryQuery) {
@@ -170,18 +175,24 @@ TEST(DemoAnswer, ServesBothPathsAndRejectsOthers) {
 TEST(DemoAnswer, ServesEverySourceInItsFormat) {
   PhraseGraph graph(500);
   std::set<std::vector<std::string>> answers;
+  std::size_t suggestSources = 0;
   for (const Source& source : AllSources()) {
     HttpRequest req;
     req.target = source.RequestUrl("", "手机😀");
     const HttpResponse r = DemoAnswer(graph, req);
     ASSERT_EQ(r.status, 200) << source.id;
-    std::vector<std::string> phrases;
-    EXPECT_TRUE(source.read(r.body, [&](std::string p) { phrases.push_back(std::move(p)); }))
-        << source.id << ": " << r.body;
-    EXPECT_GT(phrases.size(), 3u) << source.id;
-    if (source.kind == RequestKind::Suggest) answers.insert(phrases);
+    std::string type;
+    for (const auto& [name, value] : r.headers)
+      if (name == "Content-Type") type = value;
+    const AnswerReading read = ReadAnswer(source, r.body, type, "手机😀");
+    EXPECT_EQ(read.verdict, AnswerVerdict::Answered) << source.id << ": " << r.body;
+    EXPECT_GT(read.phrases.size(), 3u) << source.id;
+    if (source.kind == RequestKind::Suggest) {
+      answers.insert(read.phrases);
+      ++suggestSources;
+    }
   }
-  EXPECT_EQ(answers.size(), 8u);
+  EXPECT_EQ(answers.size(), suggestSources);
 }
 
 }  // namespace

@@ -86,9 +86,11 @@ TEST(HarvestIntegration, BroadRunAsksBothServices) {
   EXPECT_EQ(h.host.LastStatus().rfind("查询完毕，这个词再也查不了了！", 0), 0u);
   EXPECT_EQ(h.run.RelatedPos(), h.results.Count());
   EXPECT_EQ(h.run.SuggestPos(), h.results.Count());
-  // Pages without a related block fail; each phrase is finished once all the same.
+  // Pages without a related block are answered with nothing, each asked once.
   EXPECT_EQ(h.run.RelatedAnswered(), h.run.RelatedPos());
-  EXPECT_GT(h.run.Counts(RequestKind::Related).failed, 0);
+  const ChainCounts& related = h.run.Counts(RequestKind::Related);
+  EXPECT_EQ(related.failed, 0);
+  EXPECT_EQ(related.answered, related.asked);
   ExpectNoDuplicates(h.results);
   // One download per chain, reused, however the handlers nest.
   EXPECT_EQ(h.maxLive, 2u);

@@ -6,6 +6,7 @@
 
 #include "harvest/fake_host.h"
 #include "harvest/files/phrase_provenance.h"
+#include "harvest/sources/browser_identity.h"
 #include "harvest/test_text.h"
 #include "net/event_loop.h"
 
@@ -145,7 +146,7 @@ TEST_F(HarvestRunTest, QueryListsLoweredSeedsAndAsksTheFirstOfBothServices) {
   EXPECT_EQ(issued_[Last(kRelated)].url, "http://w.test/s?wd=qq%BF%D5%BC%E4+x");
   const Issued& suggest = issued_[Last(kSuggest)];
   EXPECT_EQ(suggest.url, "http://s.test/include/keywords.php?k=qq%BF%D5%BC%E4+x");
-  EXPECT_EQ(suggest.request->Agent, kRequestAgent);
+  EXPECT_EQ(suggest.request->Agent, kBrowserUserAgent);
   EXPECT_FALSE(suggest.request->UseCache);
   EXPECT_EQ(run_.SuggestPos(), 1);
   EXPECT_EQ(run_.RelatedPos(), 1);
@@ -253,6 +254,20 @@ TEST_F(HarvestRunTest, MaxDepthListsTheDeepestPhrasesButAsksNothingAboutThem) {
   EXPECT_EQ(host_.LastStatus(), kFinished);
 }
 
+// The chain that is done first is woken by the other's answer for phrases it only lists:
+// the run still ends on its own.
+TEST_F(HarvestRunTest, AChainWokenForTheDeepestPhrasesOnlyLetsTheRunEnd) {
+  host_.maxDepth = 1;
+  host_.broad = true;
+  Seeds({"c"});
+  Query();
+  Answer(Last(kSuggest), Suggest({"c1"}));
+  Answer(Last(kRelated), RelatedPage({"c2"}));
+  EXPECT_EQ(List(), (Strings{"c", "c1", "c2"}));
+  EXPECT_EQ(issued_.size(), 2u);
+  EXPECT_FALSE(run_.Running());
+}
+
 TEST_F(HarvestRunTest, FailedRequestIsRetriedWithADoublingBackOffThenTheChainMovesOn) {
   host_.policy.backoff = 40ms;
   Seeds({"a", "b"});
@@ -273,7 +288,7 @@ TEST_F(HarvestRunTest, FailedRequestIsRetriedWithADoublingBackOffThenTheChainMov
   EXPECT_EQ(host_.LastStatus(), Querying("b"));
 }
 
-TEST_F(HarvestRunTest, AnswersOfTheWrongShapeFailAndAdmitNothing) {
+TEST_F(HarvestRunTest, AnswersOfTheWrongShapeFailButAPageWithoutTheBlockIsAnswered) {
   host_.broad = true;
   host_.policy.retries = 0;
   Seeds({"a"});
@@ -282,10 +297,10 @@ TEST_F(HarvestRunTest, AnswersOfTheWrongShapeFailAndAdmitNothing) {
   Answer(Last(kRelated), "<html>a results page, without the related block</html>");
   EXPECT_EQ(List(), Strings{"a"});
   EXPECT_EQ(run_.Counts(kSuggest).failed, 1);
-  EXPECT_EQ(run_.Counts(kRelated).failed, 1);
-  EXPECT_EQ(run_.RelatedAnswered(), 1);  // counted once
+  EXPECT_EQ(run_.Counts(kRelated).answered, 1);
+  EXPECT_EQ(Asked(kRelated), Strings{"a"});  // not asked again
   EXPECT_FALSE(run_.Running());
-  EXPECT_EQ(host_.LastStatus(), "查询结束，没有一个请求得到回答：2 个请求失败");
+  EXPECT_EQ(host_.LastStatus(), std::string(kFinished) + "（1 个请求失败）");
 }
 
 TEST_F(HarvestRunTest, EndTextCountsRequestsThatDidNotCount) {
@@ -495,7 +510,8 @@ TEST_F(HarvestRunTest, ChainStatusesFollowWhatEachChainDoesWithItsCountsAndRecen
     ADD_FAILURE() << "no chain asks " << id;
     return ChainStatus{};
   };
-  EXPECT_EQ(status("soso").activity, ChainActivity::Idle);
+  ASSERT_FALSE(run_.ChainStatuses().empty());
+  for (const ChainStatus& s : run_.ChainStatuses()) EXPECT_EQ(s.activity, ChainActivity::Idle);
   Seeds({"a"});
   Query();
   EXPECT_EQ(status("soso").activity, ChainActivity::Asking);

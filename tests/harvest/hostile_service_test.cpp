@@ -70,8 +70,9 @@ TEST(HostileService, FailedAndBlockedAnswersAdmitNothing) {
         Case{"429 list", Response(429, list), true}, Case{"cut off", cutOff, false},
         Case{"over 8 MB", Response(200, "[\"x\"," + std::string(9u << 20, ' ') + "\"y\"]"), false},
         Case{"429 verification", tooMany, true},
-        Case{"verification", Response(200, "<html>unusual traffic from your network, x</html>"),
-             true}}) {
+        // Words of a check page that are not this service's own marks prove nothing.
+        Case{"check words", Response(200, "<html>unusual traffic, 请输入验证码, x</html>"),
+             false}}) {
     SCOPED_TRACE(c.name);
     HostileHarness h([&](const HttpRequest&) { return c.response; });
     ASSERT_TRUE(h.RunToEnd([&] { return h.run.Counts(RequestKind::Suggest).blocked > 0; }));

@@ -30,13 +30,13 @@ TEST(HarvestEndpoints, EachSourceEncodesThePhraseItsWayAndHostsCanMove) {
   HarvestEndpoints e;
   EXPECT_EQ(e.UrlFor(*FindSource("baidu"), "手机 😀"),
             "https://suggestion.baidu.com/su?wd=%CA%D6%BB%FA+%949%FC6&cb=window.baidu.sug");
-  EXPECT_EQ(
-      e.UrlFor(*FindSource("google"), "手机"),
-      "https://suggestqueries.google.com/complete/search?client=firefox&q=%E6%89%8B%E6%9C%BA");
+  EXPECT_EQ(e.UrlFor(*FindSource("google"), "手机"),
+            "https://suggestqueries.google.com/complete/"
+            "search?client=firefox&ie=utf-8&oe=utf-8&q=%E6%89%8B%E6%9C%BA");
   e.bases["google"] = BaseAddress("127.0.0.1:9");
   e.bases["soso"] = BaseAddress("HTTPS://[::1]:8443/");
   EXPECT_EQ(e.UrlFor(*FindSource("google"), "a"),
-            "http://127.0.0.1:9/complete/search?client=firefox&q=a");
+            "http://127.0.0.1:9/complete/search?client=firefox&ie=utf-8&oe=utf-8&q=a");
   EXPECT_EQ(e.SuggestUrl("a"), "https://[::1]:8443/include/keywords.php?k=a");
   EXPECT_EQ(BaseAddress("ftp://x"), "");
   EXPECT_EQ(BaseAddress("http://x/path"), "");

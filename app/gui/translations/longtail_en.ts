@@ -52,6 +52,19 @@
       <source>（广泛相关时）</source>
       <translation> (broad only)</translation>
     </message>
+    <message>
+      <source>（已关闭）</source>
+      <translation> (closed)</translation>
+    </message>
+  </context>
+  <context>
+    <name>main</name>
+    <message>
+      <source>来源定义有误，已略过：
+%1</source>
+      <translation>Source definitions with mistakes were left out:
+%1</translation>
+    </message>
   </context>
   <context>
     <name>lq::FileList</name>

@@ -15,11 +15,11 @@ double Clamp01(double v) {
 }
 
 // Signed distance from p to a rounded rectangle (negative inside).
-double RoundRectDistance(const Rect& r, double radius, unsigned corners, double px, double py) {
+double RoundRectDistance(const Rect& r, double radius, Corners corners, double px, double py) {
   const double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0;
   const bool left = px < cx, top = py < cy;
-  const unsigned corner = top ? (left ? kTopLeft : kTopRight) : (left ? kBottomLeft : kBottomRight);
-  const double rad = (corners & corner) ? std::max(radius, 0.0) : 0.0;
+  const Corners corner = top ? (left ? kTopLeft : kTopRight) : (left ? kBottomLeft : kBottomRight);
+  const double rad = corners.has(corner) ? std::max(radius, 0.0) : 0.0;
   const double qx = std::abs(px - cx) - (r.width() / 2.0 - rad);
   const double qy = std::abs(py - cy) - (r.height() / 2.0 - rad);
   const double outside = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0));
@@ -89,7 +89,7 @@ void BlendPixel(Bitmap& bmp, int x, int y, Color c, double alpha) {
   bmp.setPixel(x, y, Mix(bmp.pixel(x, y), c, alpha));
 }
 
-double RoundRectCoverage(const Rect& r, double radius, unsigned corners, int x, int y) {
+double RoundRectCoverage(const Rect& r, double radius, Corners corners, int x, int y) {
   if (r.isEmpty()) return 0;
   return Clamp01(0.5 - RoundRectDistance(r, radius, corners, x + 0.5, y + 0.5));
 }

@@ -29,23 +29,27 @@ void FillVGradient(Bitmap& bmp, const Rect& r, const Gradient& g);
 void FillHGradient(Bitmap& bmp, const Rect& r, const Gradient& g);
 void BlendPixel(Bitmap& bmp, int x, int y, Color c, double alpha);
 
-enum Corners : unsigned {
-  kTopLeft = 1,
-  kTopRight = 2,
-  kBottomLeft = 4,
-  kBottomRight = 8,
-  kTopCorners = kTopLeft | kTopRight,
-  kAllCorners = 15,
+// Which corners of a box are rounded: a set of corner bits.
+struct Corners {
+  unsigned bits = 0;
+  constexpr bool has(Corners c) const { return (bits & c.bits) == c.bits; }
+  friend constexpr Corners operator|(Corners a, Corners b) { return {a.bits | b.bits}; }
 };
+constexpr Corners kTopLeft{1};
+constexpr Corners kTopRight{2};
+constexpr Corners kBottomLeft{4};
+constexpr Corners kBottomRight{8};
+constexpr Corners kTopCorners = kTopLeft | kTopRight;
+constexpr Corners kAllCorners = kTopCorners | kBottomLeft | kBottomRight;
 
 // How much of pixel (x, y) a rounded rectangle covers, 0..1.
-double RoundRectCoverage(const Rect& r, double radius, unsigned corners, int x, int y);
+double RoundRectCoverage(const Rect& r, double radius, Corners corners, int x, int y);
 
 // A rounded box: a one-pixel border, an optional one-pixel inner ring (a highlight), and a
 // fill whose gradient runs over the box's rows (or columns when `horizontalFill`).
 struct BoxStyle {
   double radius = 3;
-  unsigned corners = kAllCorners;
+  Corners corners = kAllCorners;
   Color border = 0;
   Gradient fill;
   Color inner = 0;
