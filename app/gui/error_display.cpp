@@ -14,7 +14,7 @@ ErrorPresenter& Presenter() {
 }  // namespace
 
 QString ApplicationTitle() {
-  return QStringLiteral("青岚谷长尾词查询工具");
+  return QCoreApplication::translate("longtail", "青岚谷长尾词查询工具");
 }
 
 QString ErrorDisplayText(const QString& message) {

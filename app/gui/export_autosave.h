@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/gui/write_failure.h"
 #include "harvest/files/auto_save.h"
 #include "harvest/files/keyword_file.h"
 #include "harvest/files/result_file.h"
@@ -73,7 +74,8 @@ inline ResultFormat ExportFormatFor(const QString& path, int filterIndex) {
 // Export: asks for a file with the save dialog and writes `phrases` there in the format of
 // the chosen type (the dialog gives a name without extension the type's); csv starts with
 // a byte-order mark, so that a spreadsheet program reads its Chinese right. Returns false
-// when cancelled or when the write failed (the error then went to `showError`).
+// when cancelled or when the write failed (the error, with its cause in words, then went
+// to `showError`).
 inline bool ExportResultList(lq::LqSkinSaveDialog& dialog, const std::vector<std::string>& phrases,
                              const std::function<void(const QString&)>& showError,
                              const ProvenanceOf& provenance = {}) {
@@ -85,7 +87,9 @@ inline bool ExportResultList(lq::LqSkinSaveDialog& dialog, const std::vector<std
   if (WriteResultFile(LocalPath(dialog.FileName()), format, RowsOf(phrases, provenance), error,
                       options))
     return true;
-  if (showError) showError(QString::fromLocal8Bit(error.c_str()));
+  if (showError)
+    showError(QCoreApplication::translate("longtail::ExportTypes", "没能导出到文件：%1")
+                  .arg(FailureInWords(ReadWriteFailure(error))));
   return false;
 }
 

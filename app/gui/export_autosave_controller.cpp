@@ -9,12 +9,13 @@
 
 #include "app/gui/control_bindings.h"
 #include "app/gui/error_display.h"
-#include "app/gui/error_notice.h"
 #include "app/gui/export_autosave.h"
 #include "app/gui/preferences.h"
 #include "app/gui/skinned_controls.h"
 #include "app/gui/window_messages.h"
 #include "app/gui/window_settings.h"
+#include "app/gui/write_failure.h"
+#include "app/gui/write_failure_notices.h"
 #include "harvest/files/phrase_provenance.h"
 #include "skin/controls/check_radio_box.h"
 #include "skin/controls/edit.h"
@@ -65,7 +66,7 @@ void ExportAutoSaveController::buildDialogs(QWidget* window, lq::LqSkinData* ski
   saveDialog_->setObjectName(QStringLiteral("saveDialog"));
   saveDialog_->SkinData = skin;
   saveDialog_->CtrlSkinData = skin;
-  saveDialog_->Title = tr("导出为TXT文件");
+  saveDialog_->Title = tr("导出到文件");
   saveDialog_->Filter = ExportFileTypes();
   saveDialog_->FilterIndex = 1;
   saveDialog_->LVHeaderSkinDataName = "button";
@@ -91,7 +92,6 @@ void ExportAutoSaveController::buildSchedule(QWidget* window, Dispatcher& dispat
   timer->qTimer().setInterval(5000);
   timer_ = std::move(timer);
 
-  notice_ = std::make_unique<ErrorNotice>(window);
   AutoSaveSchedule::Sources sources;
   sources.directory = [this] { return LocalPath(row_.folderEdit->text()); };
   sources.fileName = [this] { return LocalPath(row_.fileEdit->text()); };
@@ -103,7 +103,7 @@ void ExportAutoSaveController::buildSchedule(QWidget* window, Dispatcher& dispat
     if (written) resultsWrittenCount_ = autoSaveTakenCount_;
   };
   sources.reportError = [this](const std::string& error) {
-    notice_->Show(QString::fromLocal8Bit(error.c_str()));
+    messages_.WriteFailures().Show(WriteFailureNotices::File::AutoSave, error);
   };
   sources.debugLog = [](const std::string& text) { qCDebug(autoSaveLog, "%s", text.c_str()); };
   schedule_ = std::make_unique<AutoSaveSchedule>(*timer_, dispatcher, std::move(sources));
@@ -160,6 +160,19 @@ void ExportAutoSaveController::switchAutoSaveOnIfFolderExists() {
 bool ExportAutoSaveController::resultsUnsaved() const {
   return results_.Count() > 0 && results_.Count() != resultsWrittenCount_;
 }
+bool ExportAutoSaveController::exportsUnsaved() const {
+  return exports_.Count() > 0 &&
+         (exports_.Count() != exportsWrittenCount_ || exports_.EditCount() != exportsWrittenEdits_);
+}
+
+void ExportAutoSaveController::saveForClose(bool tellFailure) {
+  if (!schedule_->Running()) return;
+  timer_->stop();
+  std::string error;
+  if (!schedule_->SaveNow(error) && tellFailure)
+    messages_.ShowError(tr("自动保存没能写入：%1").arg(FailureInWords(ReadWriteFailure(error))));
+}
+
 bool ExportAutoSaveController::autoSaveChecked() const {
   return row_.box->Checked();
 }
@@ -172,10 +185,15 @@ QString ExportAutoSaveController::autoSaveFileName() const {
 
 void ExportAutoSaveController::exportToTextFile() {
   // Phrases copied into the export list took their origins with them.
-  if (ExportResultList(
+  if (!ExportResultList(
           *saveDialog_, exports_.Items(),
           [this](const QString& error) { messages_.ShowError(error); }, ProvenanceIn(exports_)))
-    resultsWrittenCount_ = results_.Count();
+    return;
+  resultsWrittenCount_ = results_.Count();
+  exportsWrittenCount_ = exports_.Count();
+  exportsWrittenEdits_ = exports_.EditCount();
+  emit notice(tr("已保存 %n 个关键词到 %1", nullptr, exports_.Count())
+                  .arg(QDir::toNativeSeparators(saveDialog_->FileName())));
 }
 
 void ExportAutoSaveController::applyAutoSaveSwitch() {

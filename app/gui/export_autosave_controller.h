@@ -2,8 +2,9 @@
 // Export and auto-save: the save dialog writes the export list in the chosen format; the
 // auto-save schedule writes the result list every N seconds into the folder and file of the
 // top panel's auto-save row. An auto-save takes a snapshot of the list on the GUI thread and
-// writes it on a worker; its errors show in a non-modal notice, so the ticks go on while it
-// stands. It also knows whether the result list was saved since it last changed in size.
+// writes it on a worker; its errors show in a skinned notice that does not block, so the
+// ticks go on while it stands. It also knows whether the result list was saved since it last
+// changed in size, and whether the export list was exported since it last changed.
 //
 // The dialogs ("saveDialog", "folderDialog") and the timer ("autoSaveTimer") are the
 // window's children, found by name.
@@ -27,7 +28,6 @@ namespace longtail {
 
 class AutoSaveSchedule;
 class Dispatcher;
-class ErrorNotice;
 class PeriodicTimer;
 class SettingsStore;
 class WindowMessages;
@@ -46,9 +46,13 @@ class ExportAutoSaveController : public QObject {
   void bindSettings(SettingsStore& store);
 
   const AutoSaveSchedule& autoSave() const { return *schedule_; }
-  const ErrorNotice& autoSaveNotice() const { return *notice_; }
   // The result list holds phrases that no auto-save or export has written.
   bool resultsUnsaved() const;
+  // The export list holds phrases and was changed since it was last exported.
+  bool exportsUnsaved() const;
+  // The window closes: while auto-save runs, the result list is written now, as it stands
+  // (after a save in progress), and the ticks stop. A failure is told when `tellFailure`.
+  void saveForClose(bool tellFailure);
   // The auto-save box is ticked, with the folder and file name of its row.
   bool autoSaveChecked() const;
   QString autoSaveFolder() const;
@@ -66,6 +70,8 @@ class ExportAutoSaveController : public QObject {
   void autoSaveChanged();
   // A tick of the schedule has passed (it comes whether or not a save was due).
   void autoSaveTicked();
+  // A short note for the status line: where an export went.
+  void notice(const QString& text);
 
  private:
   void buildDialogs(QWidget* window, lq::LqSkinData* skin);
@@ -81,9 +87,11 @@ class ExportAutoSaveController : public QObject {
   // Ticks run autoSaveResults; its QTimer ("autoSaveTimer") is the window's child.
   std::unique_ptr<PeriodicTimer> timer_;
   std::unique_ptr<AutoSaveSchedule> schedule_;
-  std::unique_ptr<ErrorNotice> notice_;
   int resultsWrittenCount_ = 0;  // the result list's size at its last auto-save or export
   int autoSaveTakenCount_ = 0;   // its size when the running auto-save took its snapshot
+  // The export list as its last export left it: its size and edit count.
+  int exportsWrittenCount_ = 0;
+  std::uint64_t exportsWrittenEdits_ = 0;
 };
 
 }  // namespace longtail

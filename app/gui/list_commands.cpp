@@ -29,6 +29,10 @@ void CopyAllPhrases(const PhraseList& from, PhraseList& to) {
   for (int i = 0; i < from.Count(); ++i) to.AppendIfAbsent(from, i);
 }
 
+void CopyShownPhrases(const FilteredListModel& view, PhraseList& to) {
+  for (int row = 0; row < view.Count(); ++row) to.AppendIfAbsent(view.List(), view.ItemAt(row));
+}
+
 void CopyCurrentPhrase(const PhraseList& from, PhraseList& to) {
   const int current = from.ItemIndex();
   if (current >= 0 && current < from.Count()) to.AppendIfAbsent(from, current);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "harvest/store/filtered_list_model.h"
 #include "harvest/store/phrase_list.h"
 
 namespace longtail {
@@ -15,6 +16,8 @@ namespace longtail {
 void CopySelectedPhrases(const PhraseList& from, PhraseList& to);
 // Copies every phrase of `from` that `to` does not hold yet.
 void CopyAllPhrases(const PhraseList& from, PhraseList& to);
+// Copies every phrase that `view` shows, in order, that `to` does not hold yet.
+void CopyShownPhrases(const FilteredListModel& view, PhraseList& to);
 // Copies the current phrase of `from`, if there is one and `to` does not hold it.
 void CopyCurrentPhrase(const PhraseList& from, PhraseList& to);
 // Appends every phrase of `phrases`, in order, that `to` does not hold yet (a pasted or

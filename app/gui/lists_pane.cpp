@@ -6,9 +6,11 @@
 #include <QDrag>
 #include <QMimeData>
 #include <QUrl>
+#include <algorithm>
 
 #include "app/gui/list_commands.h"
 #include "app/gui/phrase_transfer.h"
+#include "app/gui/result_search_bar.h"
 #include "app/gui/shortcuts.h"
 #include "app/gui/skinned_controls.h"
 #include "app/gui/window_messages.h"
@@ -69,9 +71,10 @@ void ListsPane::buildCommandBar(QWidget* client, lq::LqSkinData* data) {
       Button(commandBar, data, "clearExportsButton", tr("清空导出列表"), {144, 13, 121, 25});
   auto* clearAllButton =
       Button(commandBar, data, "clearAllButton", tr("清空全部数据"), {280, 13, 121, 25});
+  // The list goes to a file of any of the export formats, the dialog's type chooses which.
   auto* exportButton =
-      Button(commandBar, data, "exportButton", tr("导出为TXT文本文件"), {416, 12, 121, 25});
-  exportButton->setToolTip(HintWithKeys(tr("导出为文本文件"), ExportKeys()));
+      Button(commandBar, data, "exportButton", tr("导出到文件"), {416, 12, 121, 25});
+  exportButton->setToolTip(HintWithKeys(tr("导出为文本、CSV、Excel 等文件"), ExportKeys()));
   auto* hint =
       Label(commandBar, data, "listsHintLabel", tr("提示：下面的列表可以【双击、右键】操作。"));
   hint->move(552, 18);
@@ -86,10 +89,8 @@ void ListsPane::buildCommandBar(QWidget* client, lq::LqSkinData* data) {
 }
 
 void ListsPane::buildLists(QWidget* client, lq::LqSkinData* data) {
-  auto makeList = [&](QWidget* parent, const char* name, PhraseList*& items) {
-    auto phrases = std::make_unique<PhraseList>();
-    items = phrases.get();
-    auto* list = Skinned(new lq::LqSkinListBox(std::move(phrases), parent), data, "listbox", name);
+  auto makeList = [&](QWidget* parent, const char* name, std::unique_ptr<ListModel> items) {
+    auto* list = Skinned(new lq::LqSkinListBox(std::move(items), parent), data, "listbox", name);
     list->SetMultiSelect(true);
     list->SetExtandedSelect(true);
     lq::SetAlign(list, lq::DockAlign::Client);
@@ -100,7 +101,12 @@ void ListsPane::buildLists(QWidget* client, lq::LqSkinData* data) {
   resultGroup->SetCaption(tr("长尾词列表"));
   resultGroup->SetSize(409, 341);
   lq::SetAlign(resultGroup, lq::DockAlign::Left);
-  resultList_ = makeList(resultGroup, "resultList", results_);
+  // The search bar docks above the list.
+  searchBar_ = new ResultSearchBar(resultGroup, data);
+  auto resultView = std::make_unique<FilteredListModel>();
+  resultView_ = resultView.get();
+  results_ = &resultView->List();
+  resultList_ = makeList(resultGroup, "resultList", std::move(resultView));
   resultList_->SetUseSkinItemHeight(false);
   resultList_->SetDefaultItemHeight(20);
   resultCountLabel_ = Label(resultGroup, data, "resultCountLabel", QStringLiteral("(0)"));
@@ -114,12 +120,21 @@ void ListsPane::buildLists(QWidget* client, lq::LqSkinData* data) {
   exportGroup->SetCaptionMode(true);
   exportGroup->SetCaption(tr("导出列表"));
   lq::SetAlign(exportGroup, lq::DockAlign::Client);
-  exportList_ = makeList(exportGroup, "exportList", exports_);
+  auto exportItems = std::make_unique<PhraseList>();
+  exports_ = exportItems.get();
+  exportList_ = makeList(exportGroup, "exportList", std::move(exportItems));
   exportCountLabel_ = Label(exportGroup, data, "exportCountLabel", QStringLiteral("(0)"));
   exportCountLabel_->move(10, 1);
 
   connect(resultList_, &lq::LqSkinListBox::itemDoubleClicked, this,
           Guarded(this, &ListsPane::copyCurrentToExport));
+  connect(searchBar_, &ResultSearchBar::searchChanged, this, [this](const QString& text) {
+    setResultCondition(PhraseFilter::Slot::Search, SearchCondition(text.toStdString()));
+  });
+  connect(searchBar_, &ResultSearchBar::copyShownRequested, this,
+          Guarded(this, &ListsPane::copyShownToExport));
+  // Counted once an event-loop turn, however many phrases a run appends in it.
+  connect(resultList_->ListBox(), &lq::LqPhraseListView::countChanged, this, [this] { showShownCount(); });
   connect(exportList_, &lq::LqSkinListBox::itemDoubleClicked, this,
           Guarded(this, &ListsPane::deleteCurrentExport));
 }
@@ -131,9 +146,18 @@ void ListsPane::buildMenus(QWidget* window, lq::LqSkinData* skin) {
     added->Name = QString::fromLatin1(name);
     return added;
   };
+  // Undo heads each menu; it is offered while the list has a removal to put back.
+  auto undoItem = [this, &item](lq::LqSkinPopupMenu* menu, const PhraseList* list,
+                                void (ListsPane::*command)()) {
+    lq::MenuItem* added = item(menu, "undoItem", tr("撤销"), command);
+    added->ShortCut = QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText);
+    added->SetUpdateHandler([this, list](lq::MenuItem& it) { it.Enabled = canUndo(*list); });
+    menu->Items.Add(QStringLiteral("-"));
+  };
   resultMenu_ = new lq::LqSkinPopupMenu(window);
   resultMenu_->setObjectName(QStringLiteral("resultMenu"));
   resultMenu_->SkinData = skin;
+  undoItem(resultMenu_, results_, &ListsPane::undoResults);
   item(resultMenu_, "copySelectedItem", tr("所选关键词导出到导出列表"),
        &ListsPane::copySelectedToExport);
   copyAllItem_ =
@@ -146,9 +170,10 @@ void ListsPane::buildMenus(QWidget* window, lq::LqSkinData* skin) {
   exportMenu_ = new lq::LqSkinPopupMenu(window);
   exportMenu_->setObjectName(QStringLiteral("exportMenu"));
   exportMenu_->SkinData = skin;
+  undoItem(exportMenu_, exports_, &ListsPane::undoExports);
   item(exportMenu_, "deleteSelectedItem", tr("删除选中关键词"), &ListsPane::deleteSelectedExports);
   item(exportMenu_, "clearItem", tr("清空列表"), &ListsPane::clearExports);
-  item(exportMenu_, "exportToFileItem", tr("导出为TXT文件(&O)"), &ListsPane::exportRequested);
+  item(exportMenu_, "exportToFileItem", tr("导出到文件(&O)"), &ListsPane::exportRequested);
   item(exportMenu_, "baiduSearchItem", tr("到百度搜索"), &ListsPane::searchExportOnBaidu);
   item(exportMenu_, "googleSearchItem", tr("到谷歌搜索"), &ListsPane::searchExportOnGoogle);
 
@@ -163,6 +188,9 @@ void ListsPane::buildMenus(QWidget* window, lq::LqSkinData* skin) {
 void ListsPane::buildKeys(QWidget* window) {
   AddShortcut("exportShortcut", ExportKeys(), window, Qt::WindowShortcut, this,
               [this] { emit exportRequested(); });
+  // The edit fields keep Ctrl+Z for their own text while they have the focus.
+  AddShortcut("undoShortcut", QKeySequence::Undo, window, Qt::WindowShortcut, this,
+              [this] { undoLastRemoval(); });
   for (lq::LqSkinListBox* list : {resultList_, exportList_}) {
     QWidget* view = list->ListBox();
     const bool isResults = list == resultList_;
@@ -195,6 +223,18 @@ void ListsPane::showExportCount(const QString& text) {
   exportCountLabel_->SetCaption(text);
 }
 
+void ListsPane::setResultCondition(PhraseFilter::Slot slot, PhraseFilter::Condition condition) {
+  PhraseFilter filter = resultView_->Filter();
+  filter.Set(slot, std::move(condition));
+  resultView_->SetFilter(std::move(filter));
+  resultList_->SyncScrollBars();
+  showShownCount();
+}
+
+void ListsPane::showShownCount() {
+  searchBar_->showCounts(resultView_->Filtering(), resultView_->Count(), results().Count());
+}
+
 void ListsPane::setUrlOpener(std::function<void(const std::string& url)> opener) {
   urlOpener_ = std::move(opener);
 }
@@ -204,17 +244,20 @@ void ListsPane::setBrowser(std::function<bool(const std::string& url)> browser) 
 void ListsPane::setDragRunner(std::function<void(QDrag&)> runner) {
   dragRunner_ = std::move(runner);
 }
+void ListsPane::setRunGoing(std::function<bool()> runGoing) {
+  runGoing_ = std::move(runGoing);
+}
 
 // --- list commands ----------------------------------------------------------------------
 
 void ListsPane::filterResults(const std::vector<std::string>& lines) {
-  FilterPhrases(results(), lines);
+  removeFrom({results_}, [&] { FilterPhrases(results(), lines); });
 }
 void ListsPane::copyCurrentToExport() {
   CopyCurrentPhrase(results(), exports());
 }
 void ListsPane::deleteCurrentExport() {
-  DeleteCurrentPhrase(exports());
+  removeFrom({exports_}, [this] { DeleteCurrentPhrase(exports()); });
 }
 void ListsPane::copySelectedToExport() {
   CopySelectedPhrases(results(), exports());
@@ -222,24 +265,110 @@ void ListsPane::copySelectedToExport() {
 void ListsPane::copyAllToExport() {
   CopyAllPhrases(results(), exports());
 }
+void ListsPane::copyShownToExport() {
+  CopyShownPhrases(*resultView_, exports());
+}
 void ListsPane::deleteSelectedResults() {
-  results().DeleteSelected();
+  removeFrom({results_}, [this] { results().DeleteSelected(); });
 }
 void ListsPane::deleteSelectedExports() {
-  exports().DeleteSelected();
+  removeFrom({exports_}, [this] { exports().DeleteSelected(); });
 }
 void ListsPane::clearResults() {
-  resultList_->Clear();
+  removeFrom({results_}, [this] { resultList_->Clear(); });
 }
 void ListsPane::clearExports() {
-  exportList_->Clear();
+  removeFrom({exports_}, [this] { exportList_->Clear(); });
 }
 void ListsPane::clearAllLists() {
   if (results().Count() + exports().Count() > 0 &&
-      !messages_.Confirm(QStringLiteral("确定要清空长尾词列表和导出列表中的全部数据吗？")))
+      !messages_.Confirm(tr("确定要清空长尾词列表和导出列表中的全部数据吗？")))
     return;
-  resultList_->Clear();
-  exportList_->Clear();
+  removeFrom({results_, exports_}, [this] {
+    resultList_->Clear();
+    exportList_->Clear();
+  });
+}
+
+// --- undo -------------------------------------------------------------------------------
+
+namespace {
+// Removal commands remembered for Ctrl+Z; the lists keep fewer removals than this.
+constexpr std::size_t kRemembered = 64;
+}  // namespace
+
+void ListsPane::removeFrom(std::vector<PhraseList*> lists, const std::function<void()>& remove) {
+  std::vector<int> before;
+  for (PhraseList* list : lists) before.push_back(list->Count());
+  remove();
+  std::vector<PhraseList*> took;
+  int removed = 0;
+  bool held = false;
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    if (lists[i]->Count() >= before[i]) continue;
+    took.push_back(lists[i]);
+    removed += before[i] - lists[i]->Count();
+    held = held || !canUndo(*lists[i]);
+  }
+  if (took.empty()) return;
+  removals_.push_back(std::move(took));
+  if (removals_.size() > kRemembered) removals_.erase(removals_.begin());
+  emit notice(held ? tr("删除了 %n 个关键词（停止查询后可以撤销）", nullptr, removed)
+                   : tr("删除了 %n 个关键词（Ctrl+Z 撤销）", nullptr, removed));
+}
+
+void ListsPane::noteQueryCleared() {
+  if (results().CanUndo()) removals_.push_back({results_});
+}
+
+bool ListsPane::canUndo(const PhraseList& list) const {
+  if (!list.CanUndo()) return false;
+  return &list != results_ || !runGoing_ || !runGoing_();
+}
+
+void ListsPane::undoResults() {
+  undo(results());
+}
+void ListsPane::undoExports() {
+  undo(exports());
+}
+
+void ListsPane::undo(PhraseList& list) {
+  if (!canUndo(list)) {
+    emit notice(list.CanUndo() ? tr("查询进行中：停止查询后才能撤销长尾词列表的删除")
+                               : tr("没有可以撤销的删除"));
+    return;
+  }
+  const int restored = list.UndoSize();
+  list.Undo();
+  // The command this undid is the last one noted for the list.
+  for (auto it = removals_.rbegin(); it != removals_.rend(); ++it) {
+    const auto at = std::find(it->begin(), it->end(), &list);
+    if (at == it->end()) continue;
+    it->erase(at);
+    if (it->empty()) removals_.erase(std::next(it).base());
+    break;
+  }
+  emit notice(tr("已撤销：放回了 %n 个关键词", nullptr, restored));
+}
+
+void ListsPane::undoLastRemoval() {
+  if (resultList_->ListBox()->hasFocus()) return undo(results());
+  if (exportList_->ListBox()->hasFocus()) return undo(exports());
+  while (!removals_.empty()) {
+    std::vector<PhraseList*> lists = removals_.back();
+    lists.erase(std::remove_if(lists.begin(), lists.end(),
+                               [](const PhraseList* list) { return !list->CanUndo(); }),
+                lists.end());
+    if (lists.empty()) {
+      removals_.pop_back();  // the list no longer keeps that removal
+      continue;
+    }
+    // Clearing all data comes back at once; a held result list says so.
+    for (PhraseList* list : lists) undo(*list);
+    return;
+  }
+  emit notice(tr("没有可以撤销的删除"));
 }
 
 // --- web searches -----------------------------------------------------------------------
@@ -270,7 +399,7 @@ void ListsPane::openInBrowser(const std::string& url) {
   // No browser: the user gets the address to take elsewhere.
   const QString address = QString::fromStdString(url);
   QGuiApplication::clipboard()->setText(address);
-  messages_.Tell(QStringLiteral("没有可以打开网址的浏览器。网址已复制到剪贴板：\n") + address);
+  messages_.Tell(tr("没有可以打开网址的浏览器。网址已复制到剪贴板：\n") + address);
 }
 
 // --- clipboard and drag and drop --------------------------------------------------------

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "harvest/store/filtered_list_model.h"
 #include "harvest/store/phrase_list.h"
 
 class QDrag;
@@ -30,6 +31,7 @@ class MenuItem;
 namespace longtail {
 
 struct MainWindowSettings;
+class ResultSearchBar;
 class WindowMessages;
 
 class ListsPane : public QObject {
@@ -45,6 +47,13 @@ class ListsPane : public QObject {
   // The lists' items, owned by the list boxes that view them.
   PhraseList& results() { return *results_; }
   PhraseList& exports() { return *exports_; }
+  // What the result list shows of its items: all of them, or those a search (and any other
+  // condition set) accepts.
+  const FilteredListModel& resultView() const { return *resultView_; }
+  ResultSearchBar& searchBar() { return *searchBar_; }
+  // Sets one condition of what the result list shows (an empty one clears it); the other
+  // conditions stay. The search bar owns the Search slot.
+  void setResultCondition(PhraseFilter::Slot slot, PhraseFilter::Condition condition);
   // The counts over the lists, as the harvest run words them.
   void showResultCount(const QString& text);
   void showExportCount(const QString& text);
@@ -56,12 +65,20 @@ class ListsPane : public QObject {
   void setBrowser(std::function<bool(const std::string& url)> browser);
   // Runs a drag of result phrases (QDrag::exec); tests deliver the drop themselves.
   void setDragRunner(std::function<void(QDrag&)> runner);
+  // Tells whether a harvest run goes: while one does, the result list's removals are not
+  // undone (see undo()).
+  void setRunGoing(std::function<bool()> runGoing);
+
+  // Whether the last removal from `list` can be undone now.
+  bool canUndo(const PhraseList& list) const;
 
  public slots:
   // Deletes every result that contains none of the lines.
   void filterResults(const std::vector<std::string>& lines);
   void copySelectedToExport();
   void copyAllToExport();
+  // Copies the phrases the result list shows (all of them when nothing is searched).
+  void copyShownToExport();
   void copyCurrentToExport();
   void deleteSelectedResults();
   void deleteSelectedExports();
@@ -75,10 +92,23 @@ class ListsPane : public QObject {
   void searchExportOnGoogle();
   void pasteIntoExports();
   void dragSelectedResults();
+  // Puts back what the last removal from the list took, with its origins, where it stood.
+  // A harvest run takes the result list's item numbers as its chains' places: putting
+  // phrases back in front of them would have the chains ask some phrases twice and pass
+  // others by, so the result list is undone only once no run goes.
+  void undoResults();
+  void undoExports();
+  // Ctrl+Z: undoes the list that has the focus; with neither focused, the last command
+  // that removed phrases (both lists, for clearing all data).
+  void undoLastRemoval();
+  // Query cleared the result list for its run (kept to be undone once the run ends).
+  void noteQueryCleared();
 
  signals:
   // The export button, the export menu's item or its key was used.
   void exportRequested();
+  // A short note for the status line: what a command removed or put back.
+  void notice(const QString& text);
 
  private:
   void buildCommandBar(QWidget* client, lq::LqSkinData* skin);
@@ -88,6 +118,11 @@ class ListsPane : public QObject {
   void copySelectionToClipboard(const PhraseList& list);
   void searchCurrentPhrase(const PhraseList& list, bool google);
   void openInBrowser(const std::string& url);
+  void showShownCount();
+  // What a removal command does: runs `remove`, which may take phrases from the lists
+  // named, and notes the lists that lost phrases, so that Ctrl+Z finds them.
+  void removeFrom(std::vector<PhraseList*> lists, const std::function<void()>& remove);
+  void undo(PhraseList& list);
 
   WindowMessages& messages_;
   const std::string searchHost_;
@@ -95,10 +130,15 @@ class ListsPane : public QObject {
   std::function<void(const std::string& url)> urlOpener_;
   std::function<bool(const std::string& url)> browser_;
   std::function<void(QDrag&)> dragRunner_;
+  std::function<bool()> runGoing_;
+  // The lists each removal command took phrases from, oldest first.
+  std::vector<std::vector<PhraseList*>> removals_;
 
   lq::LqSkinListBox* resultList_ = nullptr;
   lq::LqSkinListBox* exportList_ = nullptr;
+  FilteredListModel* resultView_ = nullptr;  // owned by the result list box
   PhraseList* results_ = nullptr;
+  ResultSearchBar* searchBar_ = nullptr;
   PhraseList* exports_ = nullptr;
   lq::LqSkinStdLabel* resultCountLabel_ = nullptr;
   lq::LqSkinStdLabel* exportCountLabel_ = nullptr;

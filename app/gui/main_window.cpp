@@ -1,6 +1,7 @@
 #include "app/gui/main_window.h"
 
 #include <QCloseEvent>
+#include <QStringList>
 
 #include "app/gui/ad_pane.h"
 #include "app/gui/export_autosave_controller.h"
@@ -81,6 +82,13 @@ void MainWindow::wireParts() {
           &ListsPane::showExportCount);
   connect(runPanel_.get(), &RunPanel::filterRequested, lists_.get(),
           [this] { lists_->filterResults(runPanel_->MemoLines()); });
+  // What the lists' commands removed or put back shows in the status line; the result
+  // list's removals wait for the run to end before they can be undone.
+  connect(lists_.get(), &ListsPane::notice, runPanel_.get(), &RunPanel::showNotice);
+  connect(exportAutoSave_.get(), &ExportAutoSaveController::notice, runPanel_.get(),
+          &RunPanel::showNotice);
+  lists_->setRunGoing([this] { return runPanel_->run().Running(); });
+  connect(runPanel_.get(), &RunPanel::queryStarted, lists_.get(), &ListsPane::noteQueryCleared);
   // The lists' export button, menu item and key.
   connect(lists_.get(), &ListsPane::exportRequested, exportAutoSave_.get(),
           &ExportAutoSaveController::exportToTextFile);
@@ -121,16 +129,25 @@ void MainWindow::saveSettings() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  QString question;
-  if (runPanel_->run().Running())
-    question = QStringLiteral("查询还在进行。确定要停止查询并退出吗？");
+  QStringList reasons;
+  const bool running = runPanel_->run().Running();
+  if (running)
+    reasons << (sessions_->sessionFile().isEmpty()
+                    ? tr("查询还在进行，退出会停止查询。")
+                    : tr("查询还在进行。退出会停止查询，下次启动时可以继续这次查询。"));
   else if (exportAutoSave_->resultsUnsaved())
-    question = QStringLiteral("长尾词列表还没有保存或导出。确定要退出吗？");
-  if (!question.isEmpty() && !messages_->Confirm(question)) {
+    reasons << tr("长尾词列表还没有保存或导出。");
+  if (exportAutoSave_->exportsUnsaved()) reasons << tr("导出列表还没有导出到文件。");
+  if (!reasons.isEmpty() && !messages_->Confirm(reasons.join(QLatin1Char('\n')) +
+                                                QLatin1Char('\n') + tr("确定要退出吗？"))) {
     event->ignore();
     return;
   }
+  // The run stops for the close. Its session and the auto-save file are both written from
+  // the list as it stands now, before another answer can come in, so that they agree.
   sessions_->interrupt(true);
+  exportAutoSave_->saveForClose(true);
+  if (running) runPanel_->stopQuery();
   QWidget::closeEvent(event);
 }
 

@@ -3,8 +3,8 @@
 // run), the advertisement pane, the lists pane (command bar, the result and export lists
 // and their commands), the export and auto-save controller and the session controller, in
 // the skinned frame. The window makes its parts, wires their signals, remembers their
-// settings and its place between starts, and asks before it closes on a run or on results
-// never saved.
+// settings and its place between starts, and asks before it closes on a run, on results
+// never saved or on an export list never exported.
 //
 // Every control carries an objectName ("queryButton", "resultList", ...) so that tests and
 // tools find it with findChild; the parts themselves are reached through the accessors.
@@ -52,7 +52,9 @@ class MainWindow : public QWidget {
   SessionController& sessions() { return *sessions_; }
 
  protected:
-  // Asks first while a run goes or when the result list was never saved or exported.
+  // Asks first while a run goes, when the result list was never saved or exported, or when
+  // the export list was changed since its last export. Closing stops a run; its session
+  // and the auto-save file are written once more, from the same list.
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -1,7 +1,9 @@
 #include "app/gui/run_panel.h"
 
+#include <QFontMetrics>
 #include <QKeySequence>
 #include <QStringList>
+#include <QTimer>
 
 #include "app/gui/control_bindings.h"
 #include "app/gui/preferences.h"
@@ -23,6 +25,9 @@
 namespace longtail {
 
 namespace {
+
+// How long a notice of the window holds the status line against the run's statuses.
+constexpr int kNoticeMs = 4000;
 
 QString FromUtf8(const std::string& text) {
   return QString::fromStdString(text);
@@ -166,6 +171,11 @@ void RunPanel::buildOptions(QWidget* topPanel, QWidget* client, lq::LqSkinData* 
                               tr("过滤【不包含】左边列表关键词的长尾词"), {344, 106, 305, 22});
   statusPanel_ = Skinned(new lq::LqSkinStatusPanel(topPanel), data, "statuspanel", "statusPanel");
   statusPanel_->SetBounds(QRect(344, 132, 476, 21));
+  noticeTimer_ = new QTimer(this);
+  noticeTimer_->setObjectName(QStringLiteral("statusNoticeTimer"));
+  noticeTimer_->setSingleShot(true);
+  noticeTimer_->setInterval(kNoticeMs);
+  connect(noticeTimer_, &QTimer::timeout, this, [this] { statusPanel_->SetCaption(heldStatus_); });
   // The sources and the seed expansion sit in the free ends of two rows.
   sourcePicker_ = new SourcePicker(topPanel, data, {787, 80, 32, 22});
   expandBox_ = CheckBox(topPanel, data, "expandBox", tr("扩展a-z"), {712, 57, 100, 25}, false);
@@ -198,6 +208,7 @@ void RunPanel::buildKeys(QWidget* window) {
 void RunPanel::createRun(Dispatcher& dispatcher, PhraseList& results, const PhraseList& exports) {
   exports_ = &exports;
   run_ = std::make_unique<HarvestRun>(dispatcher, results, *this, endpoints_);
+  syncRunButtons();
 }
 
 void RunPanel::bindSettings(SettingsStore& s) {
@@ -247,13 +258,15 @@ void RunPanel::startQuery() {
     run_->SetExpansion(expansion);
   }
   run_->Query();
-  syncQueryButton();
+  syncRunButtons();
   // Query lists the memo lines as the run's seeds.
   if (!wasRunning && run_->Running()) emit queryStarted(CleanSeeds(MemoLines()), expansion);
 }
 
-void RunPanel::syncQueryButton() {
-  if (run_) queryButton_->setEnabled(!run_->Running());
+void RunPanel::syncRunButtons() {
+  if (!run_) return;
+  queryButton_->setEnabled(!run_->Running());
+  stopButton_->setEnabled(run_->Running());
 }
 void RunPanel::stopQuery() {
   run_->Stop();
@@ -280,7 +293,7 @@ void RunPanel::resumeRun(const HarvestSession& session) {
   run_->SetExpansion(session.expansion);
   statusPanel_->SetCaption(tr("继续上次中断的查询"));
   run_->Resume(session.chains, static_cast<std::int32_t>(session.seeds.size()), session.failed);
-  syncQueryButton();
+  syncRunButtons();
 }
 
 // --- HarvestHost ----------------------------------------------------------------------
@@ -316,9 +329,20 @@ int RunPanel::MaxDepth() const {
   return static_cast<int>(maxDepthEdit_->Value());
 }
 
+void RunPanel::showNotice(const QString& text) {
+  if (!noticeTimer_->isActive()) heldStatus_ = statusPanel_->Caption();
+  // A long path gives way in its middle, so both ends stay readable.
+  const QFontMetrics metrics(statusPanel_->CurrentFont());
+  statusPanel_->SetCaption(metrics.elidedText(text, Qt::ElideMiddle, statusPanel_->width() - 8));
+  noticeTimer_->start();
+}
+
 void RunPanel::ShowStatus(const std::string& text) {
-  statusPanel_->SetCaption(FromUtf8(text));
-  syncQueryButton();  // a run reports its start and its end here
+  if (noticeTimer_->isActive())
+    heldStatus_ = FromUtf8(text);
+  else
+    statusPanel_->SetCaption(FromUtf8(text));
+  syncRunButtons();  // a run reports its start and its end here
   if (run_ && !run_->Running()) emit runEnded();
 }
 

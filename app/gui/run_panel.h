@@ -18,6 +18,7 @@
 #include "app/gui/auto_save_row.h"
 #include "harvest/run/harvest_run.h"
 
+class QTimer;
 class QWidget;
 
 namespace lq {
@@ -57,6 +58,11 @@ class RunPanel : public QObject, public HarvestHost {
   void showSessionOptions(const HarvestSession& session);
   void resumeRun(const HarvestSession& session);
 
+  // Shows a note of the window's own (a file saved, phrases removed or put back) in the
+  // status line. The run's statuses that come meanwhile wait a few seconds behind it, so
+  // that it can be read; the latest of them shows then.
+  void showNotice(const QString& text);
+
   // HarvestHost: what the run reads from the panel and shows in the window.
   bool BroadRelevance() const override;
   bool MustContain() const override;
@@ -89,8 +95,9 @@ class RunPanel : public QObject, public HarvestHost {
   void buildSeeds(QWidget* panel, lq::LqSkinData* data);
   void buildOptions(QWidget* panel, QWidget* client, lq::LqSkinData* data);
   void buildKeys(QWidget* window);
-  // Query is offered only while no run goes (a refusal would be overwritten at once).
-  void syncQueryButton();
+  // Query is offered only while no run goes (a refusal would be overwritten at once),
+  // Stop only while one does.
+  void syncRunButtons();
 
   HarvestEndpoints endpoints_;  // where the services are, for the run that is made
   std::string pacingHost_;      // decides the default pacing delay (this machine or not)
@@ -112,6 +119,8 @@ class RunPanel : public QObject, public HarvestHost {
   lq::LqSkinStatusPanel* statusPanel_ = nullptr;
   SourcePicker* sourcePicker_ = nullptr;
   AutoSaveRow autoSaveRow_;
+  QTimer* noticeTimer_ = nullptr;  // runs while a notice holds the status line
+  QString heldStatus_;             // the run's latest status while it does
 };
 
 }  // namespace longtail

@@ -23,7 +23,7 @@ struct RunSession {
   SessionKeeper keeper;
   std::vector<std::string> seeds;
   std::string expansion;
-  std::string shownError;  // the write error last shown, so a failing file is told once
+  bool movedToFallback = false;  // its first folder failed; it is kept in the fallback folder
 };
 
 }  // namespace longtail

@@ -4,10 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
 
-#include "app/gui/error_notice.h"
 #include "app/gui/export_autosave.h"
 #include "app/gui/export_autosave_controller.h"
 #include "app/gui/preferences.h"
@@ -17,6 +18,8 @@
 #include "app/gui/skinned_controls.h"
 #include "app/gui/window_messages.h"
 #include "app/gui/window_settings.h"
+#include "app/gui/write_failure.h"
+#include "app/gui/write_failure_notices.h"
 #include "harvest/files/auto_save.h"
 #include "harvest/files/session_file.h"
 
@@ -40,12 +43,14 @@ SessionController::SessionController(QWidget* window, const MainWindowSettings& 
                                      const ExportAutoSaveController& autoSave,
                                      WindowMessages& messages)
     : sessionDir_(settings.sessionDir),
+      fallbackDir_(settings.sessionFallbackDir.isEmpty()
+                       ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                       : settings.sessionFallbackDir),
       store_(store),
       runPanel_(runPanel),
       results_(results),
       autoSave_(autoSave),
-      messages_(messages),
-      notice_(std::make_unique<ErrorNotice>(window)) {
+      messages_(messages) {
   timer_ = new QTimer(window);
   timer_->setObjectName(QStringLiteral("sessionTimer"));
   timer_->setInterval(kSessionPeriodMs);
@@ -91,26 +96,39 @@ QStringList SessionController::candidates() const {
   return unique;
 }
 
+// Each candidate is read straight into the result list, which is empty at start: continuing
+// keeps it there, declining clears it again.
 void SessionController::offerInterrupted() {
   if (runPanel_.run().Running()) return;
   for (const QString& path : candidates()) {
     HarvestSession session;
+    SessionTail tail;
     std::string error;
-    const SessionReadStatus status = ReadSessionFile(LocalPath(path), session, error);
-    if (status == SessionReadStatus::Missing) continue;
+    const SessionReadStatus status = ReadSession(LocalPath(path), session, results_, &tail, error);
     if (status != SessionReadStatus::Ok) {
-      reportUnusable(path, error);
+      results_.Clear();
+      results_.ForgetRemovals();
+      if (status != SessionReadStatus::Missing) reportUnusable(path, error);
       continue;
     }
     const QString first =
         session.seeds.empty() ? QString() : QString::fromStdString(session.seeds[0]);
-    if (messages_.Confirm(tr("上次的查询没有完成就中断了（关键词：%1，已找到 %2 个长尾词）。\n"
-                             "要继续这次查询吗？选择“取消”则不再提示。")
-                              .arg(first)
-                              .arg(session.results.size()))) {
-      resume(path, session);
+    QString question = tr("上次的查询没有完成就中断了（关键词：%1，已找到 %2 个长尾词）。\n"
+                          "要继续这次查询吗？选择“取消”则不再提示。")
+                           .arg(first)
+                           .arg(results_.Count());
+    // A keep cut short by the interruption: its torn end is dropped.
+    if (tail.tornBytes > 0)
+      question += QLatin1Char('\n') +
+                  tr("（会话文件末尾有 %1 字节没有写完，已舍去；查询从这之前的长尾词继续。）")
+                      .arg(tail.tornBytes);
+    if (messages_.Confirm(question)) {
+      results_.ForgetRemovals();
+      resume(path, session, tail);
       return;  // other interrupted sessions wait for a later start
     }
+    results_.Clear();
+    results_.ForgetRemovals();
     if (SetSessionAside(path).isEmpty())
       messages_.Tell(tr("无法把会话文件移开，下次启动时还会提示：%1").arg(path));
   }
@@ -123,27 +141,37 @@ void SessionController::reportUnusable(const QString& path, const std::string& e
   const QString identity = Identity(path);
   if (reported.contains(identity)) return;
   messages_.Tell(tr("会话文件无法继续：%1\n原因：%2\n这个文件保持原样，新的会话保存到其他文件。")
-                     .arg(path, QString::fromLocal8Bit(error.c_str())));
+                     .arg(path, CauseInWords(ReadWriteFailure(error))));
   if (!store_) return;
   reported << identity;
   store_->Put(prefs::kReportedSessions, reported);
   store_->Sync();
 }
 
-void SessionController::resume(const QString& path, const HarvestSession& session) {
+void SessionController::resume(const QString& path, const HarvestSession& session,
+                               const SessionTail& tail) {
   runPanel_.showSessionOptions(session);
-  RestoreResults(session, results_);
   runPanel_.resumeRun(session);
   if (runPanel_.run().Running())
-    start(path, session.seeds, session.expansion);
+    start(path, session.seeds, session.expansion, &tail);
   else
     QFile::remove(path);  // nothing was left to ask: the session is done
 }
 
 void SessionController::start(const QString& path, std::vector<std::string> seeds,
-                              std::string expansion) {
+                              std::string expansion, const SessionTail* continued) {
   QDir().mkpath(QFileInfo(path).absolutePath());
   session_ = std::make_unique<RunSession>(path, std::move(seeds), std::move(expansion));
+  // Told on the keeper's worker; acted on here, and only for the session it was about.
+  const std::uint64_t generation = ++generation_;
+  const QPointer<SessionController> self(this);
+  session_->keeper.SetReport([self, generation](const std::string& error) {
+    QMetaObject::invokeMethod(
+        self, [self, generation, error] { self->keepFailed(generation, error); },
+        Qt::QueuedConnection);
+  });
+  // A resumed session goes on appending to the file it was read from.
+  if (continued) session_->keeper.ContinueFrom(*continued, results_);
   // Remembered at once: a start after a crash finds the file even if the folders changed.
   if (store_) {
     store_->Put(prefs::kSessionFile, path);
@@ -151,6 +179,27 @@ void SessionController::start(const QString& path, std::vector<std::string> seed
   }
   keepSession();
   syncTimer();
+}
+
+void SessionController::keepFailed(std::uint64_t generation, const std::string& error) {
+  if (!session_ || generation != generation_ || error.empty()) return;
+  const QString fallback = FreeSessionPath(SessionBasePath(fallbackDir_, QString()));
+  const bool canMove =
+      !session_->movedToFallback && !fallbackDir_.isEmpty() &&
+      QFileInfo(session_->path).absolutePath() != QFileInfo(fallback).absolutePath();
+  if (!canMove) {
+    messages_.WriteFailures().Show(WriteFailureNotices::File::Session, error);
+    return;
+  }
+  messages_.WriteFailures().Show(WriteFailureNotices::File::Session, error,
+                                 tr("会话改为保存到：%1").arg(QDir::toNativeSeparators(fallback)));
+  const QString failed = session_->path;
+  std::vector<std::string> seeds = session_->seeds;
+  std::string expansion = session_->expansion;
+  session_.reset();       // lets the failed keep's worker finish
+  QFile::remove(failed);  // whatever it holds is behind; it is not to be offered later
+  start(fallback, std::move(seeds), std::move(expansion));
+  if (session_) session_->movedToFallback = true;
 }
 
 HarvestSession SessionController::now(const RunSession& running) {
@@ -172,13 +221,9 @@ HarvestSession SessionController::now(const RunSession& running) {
 
 void SessionController::keepSession() {
   if (!session_ || !runPanel_.run().Running()) return;
-  const std::string error = session_->keeper.LastError();
-  if (!error.empty() && error != session_->shownError)
-    notice_->Show(tr("会话文件无法保存：%1").arg(QString::fromLocal8Bit(error.c_str())));
-  session_->shownError = error;
   // A list cleared or filtered below its seeds holds nothing a later start could resume.
   if (results_.Count() < static_cast<int>(session_->seeds.size())) return;
-  session_->keeper.SaveInBackground(now(*session_), results_.Share());
+  session_->keeper.Keep(now(*session_), results_);
 }
 
 void SessionController::finish() {
@@ -204,8 +249,8 @@ void SessionController::interrupt(bool tellFailure) {
   timer_->stop();
   if (results_.Count() < static_cast<int>(running->seeds.size())) return;
   std::string error;
-  if (!running->keeper.SaveNow(now(*running), results_.Share(), error) && tellFailure)
-    messages_.Tell(tr("会话文件无法保存：%1").arg(QString::fromLocal8Bit(error.c_str())));
+  if (!running->keeper.KeepNow(now(*running), results_, error) && tellFailure)
+    messages_.ShowError(tr("会话文件没能保存：%1").arg(FailureInWords(ReadWriteFailure(error))));
 }
 
 // The auto-save tick keeps the session while auto-save runs; the session timer otherwise.

@@ -1,16 +1,19 @@
 #pragma once
 // Resumable sessions of the window. While a run goes, its session (seeds, options, the
-// result list with each phrase's origin, where each chain stands, failed phrases) is
-// rewritten in the background: at every auto-save tick, or from a timer of its own
-// ("sessionTimer") while auto-save is off. A run that ends, finished or stopped, removes its
-// file; a window closed during a run writes it once more. At the next start an interrupted
-// session is offered: continuing restores the seeds, options and results and asks only what
-// was not asked yet; declining sets the file aside. A file that cannot be read as a session
-// is reported once and left as it is; new sessions take another name.
+// result list with each phrase's origin, where each chain stands, failed phrases) is kept in
+// the background, each keep appending what is new since the last: at every auto-save tick,
+// or from a timer of its own ("sessionTimer") while auto-save is off. A keep that fails is
+// told at once; the session then moves to the user's data folder and says so. A run that
+// ends, finished or stopped, removes its file; a window closed during a run writes it once
+// more. At the next start an interrupted session is offered: continuing restores the seeds,
+// options and results and asks only what was not asked yet; declining sets the file aside.
+// A file that cannot be read as a session is reported once and left as it is; new sessions
+// take another name.
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +25,6 @@ class QWidget;
 
 namespace longtail {
 
-class ErrorNotice;
 class ExportAutoSaveController;
 class RunPanel;
 class SettingsStore;
@@ -30,6 +32,7 @@ class WindowMessages;
 struct HarvestSession;
 struct MainWindowSettings;
 struct RunSession;
+struct SessionTail;
 
 class SessionController : public QObject {
   Q_OBJECT
@@ -44,6 +47,8 @@ class SessionController : public QObject {
 
   // The file the running run's session is kept in; empty when none is kept.
   QString sessionFile() const;
+  // Where a session goes when its own folder cannot take it.
+  QString fallbackFolder() const { return fallbackDir_; }
 
  public slots:
   // A query started a run: its session is kept from now on.
@@ -65,20 +70,25 @@ class SessionController : public QObject {
   QString basePath() const;
   QStringList candidates() const;
   void reportUnusable(const QString& path, const std::string& error);
-  void resume(const QString& path, const HarvestSession& session);
-  void start(const QString& path, std::vector<std::string> seeds, std::string expansion);
+  void resume(const QString& path, const HarvestSession& session, const SessionTail& tail);
+  void start(const QString& path, std::vector<std::string> seeds, std::string expansion,
+             const SessionTail* continued = nullptr);
   HarvestSession now(const RunSession& running);
+  // A keep of session number `generation` failed with `error` (empty: succeeded again):
+  // the first failure moves the session to the fallback folder.
+  void keepFailed(std::uint64_t generation, const std::string& error);
 
   const QString sessionDir_;
+  const QString fallbackDir_;
   SettingsStore* store_;
   RunPanel& runPanel_;
   PhraseList& results_;
   const ExportAutoSaveController& autoSave_;
   WindowMessages& messages_;
-  std::unique_ptr<ErrorNotice> notice_;
   QTimer* timer_ = nullptr;  // the window's child
-  // The session of the run that goes.
+  // The session of the run that goes, and its number among the sessions of this window.
   std::unique_ptr<RunSession> session_;
+  std::uint64_t generation_ = 0;
 };
 
 }  // namespace longtail

@@ -3,20 +3,26 @@
 #include <QApplication>
 
 #include "app/gui/error_display.h"
+#include "app/gui/write_failure_notices.h"
 #include "skin/dialogs/message_dialog.h"
 
 namespace longtail {
 
-WindowMessages::WindowMessages(QWidget* window, lq::LqSkinData* skin) : window_(window) {
-  handlers_.ask = [window, skin](const QString& question) {
-    QWidget* over = QApplication::activeWindow() ? QApplication::activeWindow() : window;
-    return lq::AskSkinned(over, skin, ApplicationTitle(), question);
+WindowMessages::WindowMessages(QWidget* window, lq::LqSkinData* skin)
+    : writeFailures_(std::make_unique<WriteFailureNotices>(window, skin)) {
+  auto over = [window] {
+    return QApplication::activeWindow() ? QApplication::activeWindow() : window;
   };
-  handlers_.tell = [window, skin](const QString& notice) {
-    QWidget* over = QApplication::activeWindow() ? QApplication::activeWindow() : window;
-    lq::TellSkinned(over, skin, ApplicationTitle(), notice);
+  handlers_.ask = [over, skin](const QString& question) {
+    return lq::AskSkinned(over(), skin, ApplicationTitle(), question);
   };
+  handlers_.tell = [over, skin](const QString& notice) {
+    lq::TellSkinned(over(), skin, ApplicationTitle(), notice);
+  };
+  handlers_.error = handlers_.tell;
 }
+
+WindowMessages::~WindowMessages() = default;
 
 bool WindowMessages::Confirm(const QString& question) const {
   return !handlers_.ask || handlers_.ask(question);
@@ -27,7 +33,11 @@ void WindowMessages::Tell(const QString& notice) const {
 }
 
 void WindowMessages::ShowError(const QString& error) const {
-  ShowApplicationError(error, window_);
+  const QString text = ErrorDisplayText(error);
+  if (handlers_.error)
+    handlers_.error(text);
+  else
+    Tell(text);
 }
 
 }  // namespace longtail

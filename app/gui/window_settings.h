@@ -21,6 +21,8 @@ struct MainWindowSettings {
   // Where a run's resumable session is kept while auto-save is off (it sits beside the
   // auto-save file while auto-save is on); empty: no session is kept or offered at start.
   QString sessionDir;
+  // Where a session goes when its folder cannot be written; empty: the user's data folder.
+  QString sessionFallbackDir;
 
   // The host whose place (this machine or not) decides the default pacing delay.
   std::string PacingHost() const {

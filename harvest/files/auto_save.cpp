@@ -83,6 +83,28 @@ AutoSaveSchedule::TickOutcome AutoSaveSchedule::Tick() {
   return TickOutcome::Started;
 }
 
+bool AutoSaveSchedule::SaveNow(std::string& error) {
+  // The save in progress finishes first; its outcome, posted back, no longer counts.
+  worker_.reset();
+  alive_ = std::make_shared<int>(0);
+  worker_ = std::make_unique<SerialWorker>(SerialWorker::Priority::Background);
+  saving_ = false;
+  const std::string dir = sources_.directory ? sources_.directory() : std::string();
+  const std::string name = sources_.fileName ? sources_.fileName() : std::string();
+  const std::string path = JoinAutoSavePath(dir, name);
+  const PhraseList::Snapshot phrases =
+      sources_.phrases ? sources_.phrases() : PhraseList::Snapshot();
+  bool written = false;
+  try {
+    written = sources_.write(path, phrases, error);
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  if (written) failing_ = false;
+  if (sources_.saved) sources_.saved(written);
+  return written;
+}
+
 void AutoSaveSchedule::Finish(bool written, const std::string& path, const std::string& error) {
   saving_ = false;
   if (written) {

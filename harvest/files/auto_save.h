@@ -62,6 +62,10 @@ class AutoSaveSchedule {
   void SetPeriodSeconds(int seconds);
   // One auto-save: starts a save on the worker, or skips while the last one runs.
   TickOutcome Tick();
+  // Saves now, on this thread, once a save in progress has finished (whose outcome is then
+  // not reported): for a window that closes, so that the file holds the list as it goes.
+  // False with `error` on failure, which is not reported either.
+  bool SaveNow(std::string& error);
 
  private:
   void Restart();

@@ -6,6 +6,7 @@
 #include "skin/controls/skin_button.h"
 #include "skin/controls/skin_labels.h"
 #include "skin/dialogs/dialog_frame.h"
+#include "skin/dialogs/dialog_texts.h"
 
 namespace lq {
 namespace {
@@ -47,11 +48,12 @@ LqSkinMessageForm::LqSkinMessageForm(const QString& caption, const QString& text
   const int textHeight = std::max(needed.height(), metrics.height());
   text_->setGeometry(kMargin, kMargin, textWidth, textHeight);
 
-  ok_ = MakeButton(client, ctrlSkin, QStringLiteral("确定"));
+  ok_ = MakeButton(client, ctrlSkin, DialogText(ctrlSkin, "MSG_BTN_OK", QStringLiteral("确定")));
   ok_->SetDefault(true);
   connect(ok_, &LqSkinButton::clicked, this, [this] { accept(); });
   if (buttons == Buttons::OkCancel) {
-    cancel_ = MakeButton(client, ctrlSkin, QStringLiteral("取消"));
+    cancel_ = MakeButton(client, ctrlSkin,
+                         DialogText(ctrlSkin, "MSG_BTN_CANCEL", QStringLiteral("取消")));
     cancel_->Cancel = true;
     connect(cancel_, &LqSkinButton::clicked, this, [this] { reject(); });
   } else {

@@ -55,13 +55,14 @@ T& Child(const QObject& parent, const char* name) {
 // The item named `item` of the window's popup menu named `menu`.
 lq::MenuItem& MenuItemOf(const QObject& window, const char* menu, const char* item);
 
-// The window against demo services on a free loopback port; urls opened, questions asked
-// and notices given are recorded.
+// The window against demo services on a free loopback port; urls opened, questions asked,
+// notices given and errors shown are recorded.
 struct DemoWindow {
   // `settingsFile`: where the window remembers its settings (empty: nowhere);
-  // `sessionDir`: where it keeps resumable sessions (empty: it keeps none).
+  // `sessionDir`: where it keeps resumable sessions (empty: it keeps none);
+  // `sessionFallbackDir`: where a session goes when its folder fails (empty: `sessionDir`).
   explicit DemoWindow(demo::DemoOptions options = {}, const QString& settingsFile = {},
-                      const QString& sessionDir = {})
+                      const QString& sessionDir = {}, const QString& sessionFallbackDir = {})
       : service(std::make_unique<demo::DemoService>(options)) {
     MainWindowSettings settings;
     settings.suggestHost = settings.searchHost = service->hostPort();
@@ -70,13 +71,15 @@ struct DemoWindow {
     settings.autoSaveDir = QStringLiteral("/opt/longtail");
     settings.settingsFile = settingsFile;
     settings.sessionDir = sessionDir;
+    settings.sessionFallbackDir = sessionFallbackDir.isEmpty() ? sessionDir : sessionFallbackDir;
     window = std::make_unique<MainWindow>(settings);
     window->lists().setUrlOpener([this](const std::string& url) { opened.push_back(url); });
     window->setMessages({[this](const QString& question) {
                            asked.push_back(question);
                            return answer;
                          },
-                         [this](const QString& notice) { told.push_back(notice); }});
+                         [this](const QString& notice) { told.push_back(notice); },
+                         [this](const QString& error) { errors.push_back(error); }});
     window->show();
   }
   ~DemoWindow() {
@@ -86,8 +89,8 @@ struct DemoWindow {
   std::unique_ptr<demo::DemoService> service;
   std::unique_ptr<MainWindow> window;
   std::vector<std::string> opened;
-  // The window's questions (answered with `answer`) and notices.
-  std::vector<QString> asked, told;
+  // The window's questions (answered with `answer`), notices and errors.
+  std::vector<QString> asked, told, errors;
   bool answer = true;
 };
 

@@ -131,8 +131,9 @@ TEST(EnglishFace, CaptionsFitTheControlsLaidOutForChinese) {
   MainWindow& f = *w.window;
   auto at = [&](const char* name) { return &Child<QWidget>(f, name); };
   // Buttons: the caption inside the face, a few pixels of border on each side.
-  for (const char* name : {"queryButton", "stopButton", "filterButton", "copyAllButton",
-                           "clearExportsButton", "clearAllButton", "exportButton"})
+  for (const char* name :
+       {"queryButton", "stopButton", "filterButton", "copyAllButton", "clearExportsButton",
+        "clearAllButton", "exportButton", "copyShownButton"})
     EXPECT_LE(CaptionWidth(at(name)), at(name)->width() - 8) << name;
   // Check boxes: the caption ends inside the box, and the short must-contain caption
   // before the pacing label on the same row.
@@ -161,6 +162,15 @@ TEST(EnglishFace, CaptionsFitTheControlsLaidOutForChinese) {
        {status::AlreadyRunning(), status::StillStopping(), status::Finished(),
         status::Stopped() + status::Refusals(12, 3), status::NothingAnswered(120, 30)})
     EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(text)), status->width() - 4) << text;
+}
+
+// The captions that changed with the export formats and the search fit in Chinese too.
+TEST(ChineseFace, ExportAndSearchButtonCaptionsFit) {
+  DemoWindow w;
+  for (const char* name : {"exportButton", "copyShownButton"}) {
+    QWidget* button = &Child<QWidget>(*w.window, name);
+    EXPECT_LE(CaptionWidth(button), button->width() - 8) << name;
+  }
 }
 
 // The result list's popup menu drawn over the window's picture.
@@ -216,8 +226,8 @@ TEST_P(FaceScreens, WindowMenuAndSaveDialog) {
     emit form->CancelButton()->clicked();
   });
   ClickCentre(Child<QWidget>(f, "exportButton"));
-  EXPECT_EQ(title, GetParam() == UiLanguage::English ? QStringLiteral("Export as TXT file")
-                                                     : QStringLiteral("导出为TXT文件"));
+  EXPECT_EQ(title, GetParam() == UiLanguage::English ? QStringLiteral("Export to file")
+                                                     : QStringLiteral("导出到文件"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFaces, FaceScreens,

@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "app/gui/app_settings.h"
 #include "app/gui/error_display.h"
+#include "app/gui/ui_language.h"
+#include "app/gui/write_failure.h"
+#include "harvest/files/atomic_file.h"
 
 namespace longtail {
 namespace {
@@ -34,6 +39,28 @@ TEST(ErrorDisplay, AnErrorEscapingAHandlerIsShownWithTheApplicationTitle) {
   EXPECT_EQ(caption, QStringLiteral("青岚谷长尾词查询工具"));
   EXPECT_EQ(text, QStringLiteral("document has no body."));
   EXPECT_TRUE(after);
+}
+
+// The writers' texts name the file and the system's reason; the window names the cause in
+// its own words, in its language, and the system's words where it has none.
+TEST(WriteFailure, TheCauseIsReadBackAndWordedInTheWindowsLanguage) {
+  const WriteFailure full = ReadWriteFailure(CannotCreateFile("/data/words.txt", ENOSPC));
+  EXPECT_EQ(full.cause, WriteCause::DiskFull);
+  EXPECT_EQ(full.path, QStringLiteral("/data/words.txt"));
+  EXPECT_EQ(FailureInWords(full), QStringLiteral("/data/words.txt（磁盘已满）"));
+  EXPECT_EQ(ReadWriteFailure(CannotCreateFile("/r/a", EACCES)).cause, WriteCause::NoPermission);
+  EXPECT_EQ(ReadWriteFailure(CannotCreateFile("/r/a", ENOTDIR)).cause, WriteCause::FolderMissing);
+  EXPECT_EQ(ReadWriteFailure(CannotCreateFile("/r/a", EROFS)).cause, WriteCause::ReadOnly);
+  const WriteFailure odd = ReadWriteFailure(CannotCreateFile("/r/a", EMFILE));
+  EXPECT_EQ(odd.cause, WriteCause::Other);
+  EXPECT_EQ(CauseInWords(odd), QString::fromLocal8Bit(std::strerror(EMFILE)));
+  EXPECT_EQ(ReadWriteFailure("a worksheet could not be added").reason,
+            QStringLiteral("a worksheet could not be added"));
+
+  ASSERT_TRUE(UseUiLanguage(UiLanguage::English));
+  EXPECT_EQ(FailureInWords(full), QStringLiteral("/data/words.txt (the disk is full)"));
+  EXPECT_EQ(ApplicationTitle(), QStringLiteral("Qinglangu Long-tail Keyword Tool"));
+  UseUiLanguage(UiLanguage::Chinese);
 }
 
 TEST(AppSettings, OptionsWinOverTheEnvironmentAndBadOptionsAreRefused) {

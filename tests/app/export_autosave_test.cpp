@@ -97,8 +97,9 @@ TEST_F(ExportFixture, FolderRemovedWhileChoosingReportsTheFileError) {
   });
   EXPECT_FALSE(ExportResultList(dialog, {"a"}, [&](const QString& e) { errors << e; }));
   ASSERT_EQ(errors.size(), 1);
-  EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Cannot create file \"")))
-      << errors[0].toStdString();
+  // The cause in words, with the file it concerns.
+  EXPECT_TRUE(errors[0].contains(QStringLiteral("文件夹不存在"))) << errors[0].toStdString();
+  EXPECT_TRUE(errors[0].contains(QString::fromStdString(sub))) << errors[0].toStdString();
 }
 
 TEST(AutoSaveOnQTimer, PeriodOfOneSecondWritesOnTheWindowTimer) {

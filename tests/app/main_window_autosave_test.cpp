@@ -2,16 +2,16 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "app/app_test_support.h"
-#include "app/gui/error_notice.h"
 #include "harvest/files/auto_save.h"
 #include "skin/controls/check_radio_box.h"
 #include "skin/controls/edit.h"
+#include "skin/controls/skin_labels.h"
 #include "skin/controls/spin_edit.h"
+#include "skin/dialogs/message_dialog.h"
 #include "text/cp936.h"
 
 namespace longtail::test {
@@ -54,9 +54,9 @@ TEST(MainWindowAutoSave, CheckBoxPeriodAndTickDriveTheResultListFile) {
   EXPECT_FALSE(timer.isActive());
 }
 
-// A failing save shows a notice that does not hold up the ticks: while it stands, the
-// folder comes back and the next tick writes there; the failures of one streak share one
-// notice.
+// A failing save shows a skinned notice, the cause in words, that does not hold up the
+// ticks: while it stands, the folder comes back and the next tick writes there; the failures
+// of one streak share one notice.
 TEST(MainWindowAutoSave, ErrorNoticeLeavesTheTicksRunning) {
   DemoWindow w;
   MainWindow& f = *w.window;
@@ -69,20 +69,22 @@ TEST(MainWindowAutoSave, ErrorNoticeLeavesTheTicksRunning) {
   Child<lq::LqSkinCheckRadioBox>(f, "autoSaveBox").SetChecked(true);
 
   ASSERT_TRUE(TickAndWait(f));
-  QMessageBox* notice = f.exportAutoSave().autoSaveNotice().Box();
-  ASSERT_NE(notice, nullptr);
+  const auto notices = f.findChildren<lq::LqSkinMessageForm*>();
+  ASSERT_EQ(notices.size(), 1);
+  lq::LqSkinMessageForm* notice = notices[0];
   EXPECT_TRUE(notice->isVisible());
   EXPECT_FALSE(notice->isModal());
-  EXPECT_NE(notice->text().indexOf(QStringLiteral("Cannot create file")), -1);
+  const QString text = notice->TextLabel()->Caption();
+  EXPECT_TRUE(text.contains(QStringLiteral("文件夹不存在"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(folder)) << text.toStdString();
   ASSERT_TRUE(TickAndWait(f));  // the same streak: no second box
-  EXPECT_EQ(f.findChildren<QMessageBox*>().size(), 1);
+  EXPECT_EQ(f.findChildren<lq::LqSkinMessageForm*>().size(), 1);
   EXPECT_TRUE(Child<QTimer>(f, "autoSaveTimer").isActive());
 
   ASSERT_TRUE(QDir().mkpath(folder));
   ASSERT_TRUE(TickAndWait(f));
   EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/words.txt")));
-  EXPECT_EQ(f.exportAutoSave().autoSaveNotice().Box(), notice)
-      << "the notice stays until dismissed";
+  EXPECT_TRUE(notice->isVisible()) << "the notice stays until dismissed";
 }
 
 }  // namespace

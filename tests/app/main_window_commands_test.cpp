@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "app/app_test_support.h"
+#include "app/gui/result_search_bar.h"
+#include "skin/controls/edit.h"
+#include "skin/controls/skin_list_box.h"
 #include "skin/controls/memo.h"
 #include "skin/controls/skin_button.h"
-#include "skin/controls/skin_list_box.h"
+#include "skin/controls/skin_labels.h"
 #include "skin/frame/menu_item.h"
 
 namespace longtail::test {
@@ -96,6 +99,47 @@ TEST(MainWindowCommands, ClearCommandsEmptyTheirListsOnly) {
   ClickCentre(Child<QWidget>(f, "clearAllButton"));
   EXPECT_EQ(f.lists().results().Count() + f.lists().exports().Count(), 0);
   EXPECT_EQ(memo.toPlainText(), QStringLiteral("seed"));
+}
+
+// The search field filters what the result list shows, never the list: Ctrl+A Delete and
+// the copy commands take the shown phrases only, new phrases that match appear as they
+// come, and clearing the field shows every phrase again.
+TEST(MainWindowCommands, TheSearchShowsPartOfTheListAndCommandsActOnWhatItShows) {
+  DemoWindow w;
+  MainWindow& f = *w.window;
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  PhraseList& results = f.lists().results();
+  Fill(results, {"手机壳", "qq", "手机QQ", "电脑", "手机"});
+  auto& search = Child<lq::LqSkinEdit>(f, "resultSearchEdit");
+  auto& shown = Child<lq::LqSkinStdLabel>(f, "resultShownLabel");
+  search.setText(QStringLiteral("手机"));
+  f.lists().searchBar().searchNow();
+  EXPECT_EQ(f.lists().resultView().Count(), 3);
+  EXPECT_EQ(shown.Caption(), QStringLiteral("3 / 5"));
+
+  results.Append("新手机");  // as a run appends
+  results.Append("平板");
+  EXPECT_TRUE(WaitFor([&] { return shown.Caption() == QStringLiteral("4 / 7"); }, 2000))
+      << shown.Caption().toStdString();
+
+  ClickCentre(Child<QWidget>(f, "copyShownButton"));
+  EXPECT_EQ(Utf8Items(f.lists().exports()),
+            (std::vector<std::string>{"手机壳", "手机QQ", "手机", "新手机"}));
+
+  search.setText(QStringLiteral("qq"));
+  f.lists().searchBar().searchNow();
+  QWidget* view = Child<lq::LqSkinListBox>(f, "resultList").ListBox();
+  view->setFocus();
+  QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(view, Qt::Key_Delete);
+  EXPECT_EQ(Utf8Items(results),
+            (std::vector<std::string>{"手机壳", "电脑", "手机", "新手机", "平板"}));
+
+  search.clear();
+  f.lists().searchBar().searchNow();
+  EXPECT_EQ(f.lists().resultView().Count(), 5);
+  EXPECT_TRUE(shown.Caption().isEmpty());
 }
 
 TEST(MainWindowCommands, SearchesOpenTheCurrentPhraseOnlyWithASelection) {

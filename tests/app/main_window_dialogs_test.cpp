@@ -47,7 +47,7 @@ TEST(MainWindowDialogs, ExportButtonWritesTheExportListThroughTheSkinnedSaveDial
     ASSERT_NE(form, nullptr);
     skinned = form->Frame().Frame().SkinReady() && form->FileNameEdit()->IsBound();
     headers = form->FileList()->Header()->SkinDataName() == "button";
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("导出为TXT文件"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("导出到文件"));
     form->FileNameEdit()->setText(QStringLiteral("list"));
     emit form->ConfirmButton()->clicked();
   });

@@ -98,7 +98,8 @@ TEST(MainWindowKeys, F5QueriesEscStopsARunCtrlSExportsAndTheHintsSaySo) {
 
   EXPECT_EQ(Child<QWidget>(f, "queryButton").toolTip(), QStringLiteral("查询 (F5)"));
   EXPECT_EQ(Child<QWidget>(f, "stopButton").toolTip(), QStringLiteral("停止查询 (Esc)"));
-  EXPECT_EQ(Child<QWidget>(f, "exportButton").toolTip(), QStringLiteral("导出为文本文件 (Ctrl+S)"));
+  EXPECT_EQ(Child<QWidget>(f, "exportButton").toolTip(),
+            QStringLiteral("导出为文本、CSV、Excel 等文件 (Ctrl+S)"));
 
   // Each hint as it shows under its button, gathered into one picture.
   QImage shot = f.grab().toImage();

@@ -14,6 +14,7 @@
 #include "skin/controls/edit.h"
 #include "skin/controls/memo.h"
 #include "skin/controls/skin_button.h"
+#include "skin/controls/skin_labels.h"
 #include "skin/dialogs/open_dialog.h"
 #include "skin/dialogs/open_dlg_form.h"
 
@@ -68,6 +69,36 @@ TEST(MainWindowQuestions, ClosingAsksWhileResultsAreUnsavedOrARunGoes) {
   f.runPanel().stopQuery();
 }
 
+// An export list changed since its last export is asked about, like unsaved results.
+TEST(MainWindowQuestions, ClosingAsksWhileTheExportListWasNotExported) {
+  DemoWindow w;
+  MainWindow& f = *w.window;
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  f.lists().exports().Append("kept");
+  f.lists().exports().Append("dropped");
+  w.answer = false;
+  EXPECT_FALSE(f.close());
+  ASSERT_EQ(w.asked.size(), 1u);
+  EXPECT_TRUE(w.asked[0].contains(QStringLiteral("导出列表"))) << w.asked[0].toStdString();
+
+  auto& saveDialog = Child<lq::LqSkinSaveDialog>(f, "saveDialog");
+  saveDialog.InitialDir = dir.path();
+  QTimer::singleShot(0, [&] {
+    saveDialog.Form()->FileNameEdit()->setText(QStringLiteral("list"));
+    emit saveDialog.Form()->ConfirmButton()->clicked();
+  });
+  ClickCentre(Child<QWidget>(f, "exportButton"));
+  ASSERT_TRUE(QFile::exists(dir.filePath(QStringLiteral("list.txt"))));
+  EXPECT_TRUE(f.close());
+  EXPECT_EQ(w.asked.size(), 1u);
+
+  f.show();
+  f.lists().exports().Delete(1);  // changed since the export
+  EXPECT_FALSE(f.close());
+  EXPECT_EQ(w.asked.size(), 2u);
+}
+
 TEST(MainWindowQuestions, ExportOverAnExistingFileAsksAndCancelLeavesItAlone) {
   DemoWindow w;
   MainWindow& f = *w.window;
@@ -104,6 +135,10 @@ TEST(MainWindowQuestions, ExportOverAnExistingFileAsksAndCancelLeavesItAlone) {
   exportAs(true);
   EXPECT_EQ(w.asked.size(), 2u);
   EXPECT_EQ(contents(), QByteArray("new\r\n"));
+  // The status line says what went where.
+  const QString status = Child<lq::LqSkinStatusPanel>(f, "statusPanel").Caption();
+  EXPECT_TRUE(status.startsWith(QStringLiteral("已保存 1 个关键词到 "))) << status.toStdString();
+  EXPECT_TRUE(status.endsWith(QStringLiteral("list.txt"))) << status.toStdString();
 }
 
 TEST(MainWindowBrowser, WithoutABrowserTheAddressGoesToTheClipboardAndANotice) {
@@ -116,7 +151,7 @@ TEST(MainWindowBrowser, WithoutABrowserTheAddressGoesToTheClipboardAndANotice) {
     tried.push_back(url);
     return false;
   });
-  f.setMessages({{}, [&](const QString& notice) { told.push_back(notice); }});
+  f.setMessages({{}, [&](const QString& notice) { told.push_back(notice); }, {}});
   f.lists().results().Append("qq");
   f.lists().results().SetSelected(0, true);
   f.lists().results().SetItemIndex(0);

@@ -7,6 +7,8 @@
 #include <QPainter>
 
 #include "app/app_test_support.h"
+#include "skin/controls/edit.h"
+#include "skin/controls/skin_list_box.h"
 #include "skin/controls/memo.h"
 #include "skin/controls/skin_button.h"
 #include "skin/controls/skin_labels.h"
@@ -80,6 +82,35 @@ TEST(MainWindowScreens, StartUpRunAndPopupMenu) {
   }
   EXPECT_GT(window->height(), 6 * 15);  // six items
   SaveDocScreenshot(withMenu, "main-window-menu.png");
+}
+
+// The search over the result list: typing filters what the list shows (after a pause),
+// the count says how many of all are shown, and the list itself keeps every phrase.
+TEST(MainWindowScreens, SearchInUse) {
+  DemoWindow w;
+  MainWindow& f = *w.window;
+  PhraseList& results = f.lists().results();
+  for (const char* stem : {"手机", "qq", "电脑", "手机壳", "QQ空间"})
+    for (const char* tail : {"", "推荐", "价格", "论坛", "下载"})
+      results.AppendIfAbsent(std::string(stem) + tail);
+  auto& search = Child<lq::LqSkinEdit>(f, "resultSearchEdit");
+  search.setFocus();
+  QTest::keyClicks(&search, QStringLiteral("qq"));
+  EXPECT_EQ(f.lists().resultView().Count(), 25) << "not before the typing pauses";
+  ASSERT_TRUE(WaitFor([&] { return f.lists().resultView().Count() == 10; }, 2000));
+  EXPECT_EQ(results.Count(), 25);
+  auto& shown = Child<lq::LqSkinStdLabel>(f, "resultShownLabel");
+  EXPECT_EQ(shown.Caption(), QStringLiteral("10 / 25"));
+  WaitFor([] { return false; }, 300);
+  const QImage image = f.grab().toImage();
+  SaveDocScreenshot(image, "main-window-search.png");
+  // The field, the count and the button are drawn inside the result group.
+  const QRect group = AreaIn(&f, &Child<QWidget>(f, "resultGroup"));
+  for (const char* part : {"resultSearchEdit", "resultShownLabel", "copyShownButton"})
+    EXPECT_TRUE(group.contains(AreaIn(&f, &Child<QWidget>(f, part)))) << part;
+  EXPECT_GT(
+      InkPixels(image, AreaIn(&f, &Child<QWidget>(f, "copyShownButton")).adjusted(6, 4, -6, -4)),
+      50);
 }
 
 // A service that starts asking for a human check: the run keeps what it found, says which

@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "app/app_test_support.h"
+#include "harvest/files/auto_save.h"
 #include "harvest/files/session_file.h"
 #include "harvest/run/admission.h"
 #include "skin/controls/check_radio_box.h"
@@ -19,6 +20,7 @@
 #include "skin/controls/memo.h"
 #include "skin/controls/skin_labels.h"
 #include "skin/controls/spin_edit.h"
+#include "skin/dialogs/message_dialog.h"
 #include "text/ascii_case.h"
 
 namespace longtail::test {
@@ -69,11 +71,17 @@ TEST(MainWindowSession, AnInterruptedRunIsOfferedAndGoesOnWithWhatWasNotAskedYet
     ASSERT_TRUE(f.runPanel().run().Running());
     EXPECT_EQ(f.sessions().sessionFile(), session);
     ASSERT_TRUE(WaitFor([&] { return f.runPanel().run().SuggestPos() >= 6; }));
-    EXPECT_TRUE(f.close());  // asks first; answered yes
+    EXPECT_TRUE(f.close());  // asks first, saying the run can go on later; answered yes
     ASSERT_EQ(w.asked.size(), 1u);
+    EXPECT_TRUE(w.asked[0].contains(QStringLiteral("下次启动时可以继续")))
+        << w.asked[0].toStdString();
     std::string error;
     ASSERT_EQ(ReadSessionFile(session.toStdString(), interrupted, error), SessionReadStatus::Ok)
         << error;
+    // The run stopped for the close and both files were written then: they hold one list.
+    const std::string saved = ReadBytes(QDir(p.autoSave()).filePath(QStringLiteral("words.txt")));
+    EXPECT_EQ(static_cast<std::size_t>(std::count(saved.begin(), saved.end(), '\n')),
+              interrupted.results.size());
   }
   std::int32_t next = -1;
   for (const ChainPosition& chain : interrupted.chains)
@@ -164,6 +172,45 @@ TEST(MainWindowSession, ADeclinedSessionIsSetAsideAndAnUnreadableOneIsToldOnceAn
   WaitFor([] { return false; }, 300);
   EXPECT_TRUE(w.asked.empty());
   EXPECT_TRUE(w.told.empty());
+}
+
+// A folder that cannot take the files (here a regular file stands where the folder should
+// be): the auto-save file and the session fail for one cause and are told in one skinned
+// window, at once; the session goes on in the fallback folder, which the window names.
+TEST(MainWindowSession, AFailingSessionIsToldAtOnceAndMovesToTheFallbackFolder) {
+  Places p;
+  const QString blocker = p.dir.filePath(QStringLiteral("blocker"));
+  std::ofstream(blocker.toStdString()) << "a file, not a folder";
+  const QString fallback = p.dir.filePath(QStringLiteral("fallback"));
+  demo::DemoOptions options;
+  options.delay = std::chrono::milliseconds(50);
+  DemoWindow w(options, p.settings(), p.sessions(), fallback);
+  MainWindow& f = *w.window;
+  const QString folder = blocker + QStringLiteral("/sub/");
+  Child<lq::LqSkinEdit>(f, "autoSaveFolderEdit").setText(folder);
+  Child<lq::LqSkinCheckRadioBox>(f, "autoSaveBox").SetChecked(true);
+  f.exportAutoSave().applyAutoSaveSwitch();
+  StartNarrowRun(f, QStringLiteral("qq"));
+  ASSERT_TRUE(f.runPanel().run().Running());
+  const QString failed = f.sessions().sessionFile();
+  EXPECT_TRUE(failed.startsWith(folder)) << failed.toStdString();
+  ASSERT_TRUE(WaitFor([&] { return f.sessions().sessionFile().startsWith(fallback); }, 5000))
+      << f.sessions().sessionFile().toStdString();
+  EXPECT_TRUE(WaitFor([&] { return QFile::exists(f.sessions().sessionFile()); }, 5000));
+  f.exportAutoSave().autoSaveResults();
+  ASSERT_TRUE(WaitFor([&] { return !f.exportAutoSave().autoSave().Saving(); }));
+
+  const auto boxes = f.findChildren<lq::LqSkinMessageForm*>();
+  ASSERT_EQ(boxes.size(), 1) << "one cause, one window";
+  const QString text = boxes[0]->TextLabel()->Caption();
+  for (const QString& part : {QStringLiteral("文件夹不存在"), failed,
+                              folder + QStringLiteral("words.txt"), f.sessions().sessionFile()})
+    EXPECT_TRUE(text.contains(part)) << part.toStdString() << " in " << text.toStdString();
+  WaitFor([] { return false; }, 100);
+  SaveDocScreenshot(boxes[0]->grab().toImage(), "error-box.png");
+  f.runPanel().stopQuery();
+  ASSERT_TRUE(WaitFor([&] { return !f.runPanel().run().Running(); }, 8000));
+  f.lists().clearResults();
 }
 
 TEST(MainWindowRunFilters, ExcludeWordsAndTheDepthLimitReachTheRun) {

@@ -137,7 +137,6 @@ TEST(MainWindowSettings, AGoneFolderIsReportedOnceAndAutoSaveStaysOff) {
     stored.setValue("autoSave/periodSeconds", "soon");  // hand-edited: left at its default
   }
   std::vector<QString> reports;
-  SetErrorPresenter([&](const QString&, const QString& text) { reports.push_back(text); });
   for (int start = 0; start < 2; ++start) {
     DemoWindow w({}, s.file());
     MainWindow& f = *w.window;
@@ -145,8 +144,8 @@ TEST(MainWindowSettings, AGoneFolderIsReportedOnceAndAutoSaveStaysOff) {
     EXPECT_FALSE(Child<lq::LqSkinCheckRadioBox>(f, "autoSaveBox").Checked());
     EXPECT_FALSE(Child<QTimer>(f, "autoSaveTimer").isActive());
     EXPECT_EQ(Child<lq::LqSkinSpinEdit>(f, "autoSavePeriodEdit").Value(), 5);
+    reports.insert(reports.end(), w.errors.begin(), w.errors.end());
   }
-  SetErrorPresenter({});
   ASSERT_EQ(reports.size(), 1u) << "the second start has nothing to report";
   EXPECT_TRUE(reports[0].contains(s.dir.filePath(QStringLiteral("gone"))));
 }

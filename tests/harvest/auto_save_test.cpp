@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <thread>
 
 #include "harvest/files/keyword_file.h"
 #include "net/event_loop.h"
@@ -202,6 +203,28 @@ TEST(AutoSave, WritesTheListAsTickedAndSkipsTicksWhileASaveRuns) {
   EXPECT_EQ(h.schedule.Tick(), AutoSaveSchedule::TickOutcome::Started);
   h.WaitForSave();
   EXPECT_EQ(ReadAll(h.dir.file("words.txt")), "");
+}
+
+// Closing the window saves at once: after the save in progress, the list as it is now.
+TEST(AutoSave, SaveNowWaitsForTheSaveInProgressThenWritesTheListAsItIs) {
+  Harness h;
+  std::promise<void> open;
+  h.gate = open.get_future().share();
+  ASSERT_EQ(h.schedule.Tick(), AutoSaveSchedule::TickOutcome::Started);
+  h.phrases.Append("c");
+  std::thread opener([&] { open.set_value(); });
+  std::string error;
+  EXPECT_TRUE(h.schedule.SaveNow(error)) << error;
+  opener.join();
+  EXPECT_FALSE(h.schedule.Saving());
+  EXPECT_EQ(ReadAll(h.dir.file("words.txt")), "a\r\nb\r\nc\r\n");
+  EXPECT_EQ(h.writeTimes.size(), 2u);
+
+  h.directory = h.dir.file("gone") + "/";
+  EXPECT_FALSE(h.schedule.SaveNow(error));
+  EXPECT_NE(error.find("gone"), std::string::npos) << error;
+  h.loop.runUntil([] { return false; }, std::chrono::milliseconds(20));
+  EXPECT_TRUE(h.errors.empty()) << "the caller reports it";
 }
 
 }  // namespace

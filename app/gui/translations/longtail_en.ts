@@ -34,12 +34,36 @@
       <source>Excel 工作簿</source>
       <translation>Excel workbooks</translation>
     </message>
+    <message>
+      <source>没能导出到文件：%1</source>
+      <translation>Could not export to the file: %1</translation>
+    </message>
   </context>
   <context>
     <name>longtail::MainWindow</name>
     <message>
       <source>青岚谷长尾词查询工具V2.0  新增多词查询，查询过滤功能。</source>
       <translation>Qinglangu Long-tail Keyword Tool V2.0  New: several keywords at once, filtering.</translation>
+    </message>
+    <message>
+      <source>查询还在进行，退出会停止查询。</source>
+      <translation>A query is running; quitting stops it.</translation>
+    </message>
+    <message>
+      <source>查询还在进行。退出会停止查询，下次启动时可以继续这次查询。</source>
+      <translation>A query is running. Quitting stops it; you can continue it at the next start.</translation>
+    </message>
+    <message>
+      <source>长尾词列表还没有保存或导出。</source>
+      <translation>The phrase list was never saved or exported.</translation>
+    </message>
+    <message>
+      <source>导出列表还没有导出到文件。</source>
+      <translation>The export list was not exported to a file.</translation>
+    </message>
+    <message>
+      <source>确定要退出吗？</source>
+      <translation>Quit anyway?</translation>
     </message>
   </context>
   <context>
@@ -193,14 +217,6 @@
       <translation>Clear all</translation>
     </message>
     <message>
-      <source>导出为TXT文本文件</source>
-      <translation>Export to TXT</translation>
-    </message>
-    <message>
-      <source>导出为文本文件</source>
-      <translation>Export to a text file</translation>
-    </message>
-    <message>
       <source>提示：下面的列表可以【双击、右键】操作。</source>
       <translation>Tip: double-click or right-click a list.</translation>
     </message>
@@ -241,8 +257,78 @@
       <translation>Clear the list</translation>
     </message>
     <message>
-      <source>导出为TXT文件(&amp;O)</source>
-      <translation>Export as TXT file (&amp;O)</translation>
+      <source>导出到文件</source>
+      <translation>Export to file</translation>
+    </message>
+    <message>
+      <source>导出为文本、CSV、Excel 等文件</source>
+      <translation>Export as text, CSV, Excel and more</translation>
+    </message>
+    <message>
+      <source>撤销</source>
+      <translation>Undo</translation>
+    </message>
+    <message>
+      <source>导出到文件(&amp;O)</source>
+      <translation>Export to file (&amp;O)</translation>
+    </message>
+    <message>
+      <source>确定要清空长尾词列表和导出列表中的全部数据吗？</source>
+      <translation>Clear every phrase from both lists?</translation>
+    </message>
+    <message numerus="yes">
+      <source>删除了 %n 个关键词（停止查询后可以撤销）</source>
+      <translation>
+        <numerusform>Removed %n phrase (undo once the query stops)</numerusform>
+        <numerusform>Removed %n phrases (undo once the query stops)</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>删除了 %n 个关键词（Ctrl+Z 撤销）</source>
+      <translation>
+        <numerusform>Removed %n phrase (Ctrl+Z undoes it)</numerusform>
+        <numerusform>Removed %n phrases (Ctrl+Z undoes it)</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>查询进行中：停止查询后才能撤销长尾词列表的删除</source>
+      <translation>A query runs: stop it to undo on the phrase list</translation>
+    </message>
+    <message>
+      <source>没有可以撤销的删除</source>
+      <translation>Nothing to undo</translation>
+    </message>
+    <message numerus="yes">
+      <source>已撤销：放回了 %n 个关键词</source>
+      <translation>
+        <numerusform>Undone: %n phrase put back</numerusform>
+        <numerusform>Undone: %n phrases put back</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>没有可以打开网址的浏览器。网址已复制到剪贴板：
+</source>
+      <translation>No browser could open the address. It was copied to the clipboard:
+</translation>
+    </message>
+  </context>
+  <context>
+    <name>longtail::ResultSearchBar</name>
+    <message>
+      <source>查找（只改变显示，不删除）</source>
+      <translation>Find (hides, deletes nothing)</translation>
+    </message>
+    <message>
+      <source>输入词语，列表只显示包含这些词的长尾词；清空即显示全部</source>
+      <translation>Type words: the list shows only the phrases holding them; clear the field to show all</translation>
+    </message>
+    <message>
+      <source>显示项选入导出列表</source>
+      <translation>Shown to export</translation>
+    </message>
+    <message>
+      <source>把列表现在显示的长尾词复制到导出列表</source>
+      <translation>Copy the phrases shown into the export list</translation>
     </message>
   </context>
   <context>
@@ -319,8 +405,15 @@
   <context>
     <name>longtail::ExportAutoSaveController</name>
     <message>
-      <source>导出为TXT文件</source>
-      <translation>Export as TXT file</translation>
+      <source>导出到文件</source>
+      <translation>Export to file</translation>
+    </message>
+    <message numerus="yes">
+      <source>已保存 %n 个关键词到 %1</source>
+      <translation>
+        <numerusform>Saved %n phrase to %1</numerusform>
+        <numerusform>Saved %n phrases to %1</numerusform>
+      </translation>
     </message>
     <message>
       <source>选择目录</source>
@@ -331,6 +424,10 @@
 自动保存已关闭，请重新选择文件夹</source>
       <translation>The auto-save folder is gone: %1
 Auto-save is off; choose a folder again</translation>
+    </message>
+    <message>
+      <source>自动保存没能写入：%1</source>
+      <translation>Auto-save could not write: %1</translation>
     </message>
   </context>
   <context>
@@ -354,8 +451,66 @@ Reason: %2
 The file is left as it is; new sessions are kept in another file.</translation>
     </message>
     <message>
-      <source>会话文件无法保存：%1</source>
-      <translation>The session file cannot be saved: %1</translation>
+      <source>（会话文件末尾有 %1 字节没有写完，已舍去；查询从这之前的长尾词继续。）</source>
+      <translation>(The last %1 bytes of the session file were never finished; they are dropped and the query goes on from the phrases before them.)</translation>
+    </message>
+    <message>
+      <source>会话改为保存到：%1</source>
+      <translation>The session is kept here instead: %1</translation>
+    </message>
+    <message>
+      <source>会话文件没能保存：%1</source>
+      <translation>The session file could not be saved: %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>longtail::WriteFailure</name>
+    <message>
+      <source>磁盘已满</source>
+      <translation>the disk is full</translation>
+    </message>
+    <message>
+      <source>没有在那里写入的权限</source>
+      <translation>no permission to write there</translation>
+    </message>
+    <message>
+      <source>文件夹不存在</source>
+      <translation>the folder does not exist</translation>
+    </message>
+    <message>
+      <source>磁盘是只读的</source>
+      <translation>the disk is read-only</translation>
+    </message>
+    <message>
+      <source>文件名太长</source>
+      <translation>the file name is too long</translation>
+    </message>
+    <message>
+      <source>这个名字是一个文件夹</source>
+      <translation>that name is a folder</translation>
+    </message>
+    <message>
+      <source>磁盘读写出错</source>
+      <translation>the disk reported an error</translation>
+    </message>
+    <message>
+      <source>%1（%2）</source>
+      <translation>%1 (%2)</translation>
+    </message>
+  </context>
+  <context>
+    <name>longtail::WriteFailureNotices</name>
+    <message>
+      <source>自动保存文件：%1</source>
+      <translation>Auto-save file: %1</translation>
+    </message>
+    <message>
+      <source>会话文件：%1</source>
+      <translation>Session file: %1</translation>
+    </message>
+    <message>
+      <source>下面的文件没能保存（%1）：</source>
+      <translation>These files could not be saved (%1):</translation>
     </message>
   </context>
 </TS>
