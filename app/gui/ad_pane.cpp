@@ -10,6 +10,9 @@ namespace longtail {
 AdPane::AdPane(Dispatcher& dispatcher, QWidget* parent)
     : QTextBrowser(parent), dispatcher_(dispatcher) {
   setOpenExternalLinks(true);
+  // The pane shows an advertisement, not a control of the window: Tab passes it by (its
+  // links still open with a click).
+  setFocusPolicy(Qt::NoFocus);
   ApplyPaneLook();
 }
 

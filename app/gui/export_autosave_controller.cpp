@@ -36,12 +36,23 @@ QString WithTrailingSeparator(QString dir) {
   return dir;
 }
 
+// The user's documents folder; home when it was never made (a save there would fail).
+QString DocumentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 // The folder auto-save starts with until one is remembered.
 QString DefaultAutoSaveFolder(const QString& configured) {
-  if (!configured.isEmpty()) return WithTrailingSeparator(configured);
-  // A documents folder that was never made would fail the first auto-save: home then.
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return WithTrailingSeparator(QFileInfo(documents).isDir() ? documents : QDir::homePath());
+  return WithTrailingSeparator(configured.isEmpty() ? DocumentsFolder() : configured);
+}
+
+// A folder as typed: "~" is the home folder, a relative path is taken from home.
+QString TypedFolder(const QString& typed) {
+  QString path = QDir::fromNativeSeparators(typed.trimmed());
+  if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
+    path = QDir::homePath() + path.mid(1);
+  return QDir::cleanPath(QDir::home().absoluteFilePath(path));
 }
 
 }  // namespace
@@ -56,6 +67,14 @@ ExportAutoSaveController::ExportAutoSaveController(QWidget* window, lq::LqSkinDa
   row_.fileEdit->raise();
   buildDialogs(window, skin);
   buildSchedule(window, dispatcher);
+  // A folder set by the program is in force at once; a typed one once the typing ends
+  // (Enter or leaving the box) and it is found to be a folder.
+  connect(row_.folderEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (!row_.folderEdit->isModified()) folderInForce_ = text;
+  });
+  for (auto finished : {&QLineEdit::editingFinished, &QLineEdit::returnPressed})
+    connect(row_.folderEdit, finished, this,
+            Guarded(this, &ExportAutoSaveController::takeTypedFolder));
   row_.folderEdit->setText(DefaultAutoSaveFolder(settings.autoSaveDir));
 }
 
@@ -69,6 +88,8 @@ void ExportAutoSaveController::buildDialogs(QWidget* window, lq::LqSkinData* ski
   saveDialog_->Title = tr("导出到文件");
   saveDialog_->Filter = ExportFileTypes();
   saveDialog_->FilterIndex = 1;
+  // The first export offers the user's documents; later ones the last export's folder.
+  saveDialog_->InitialDir = DocumentsFolder();
   saveDialog_->LVHeaderSkinDataName = "button";
   // A new folder that cannot be made goes to the application's error display.
   saveDialog_->SetErrorPresenter(
@@ -93,7 +114,7 @@ void ExportAutoSaveController::buildSchedule(QWidget* window, Dispatcher& dispat
   timer_ = std::move(timer);
 
   AutoSaveSchedule::Sources sources;
-  sources.directory = [this] { return LocalPath(row_.folderEdit->text()); };
+  sources.directory = [this] { return LocalPath(folderInForce_); };
   sources.fileName = [this] { return LocalPath(row_.fileEdit->text()); };
   sources.phrases = [this] {
     autoSaveTakenCount_ = results_.Count();
@@ -119,7 +140,9 @@ void ExportAutoSaveController::buildSchedule(QWidget* window, Dispatcher& dispat
 }
 
 void ExportAutoSaveController::bindSettings(SettingsStore& s) {
-  BindEdit(s, prefs::kAutoSaveFolder, row_.folderEdit);
+  s.Bind<QString>(
+      prefs::kAutoSaveFolder, [this] { return folderInForce_; },
+      [this](const QString& folder) { row_.folderEdit->setText(folder); });
   BindEdit(s, prefs::kAutoSaveFileName, row_.fileEdit);
   BindSpinEdit(s, prefs::kAutoSavePeriodSeconds, row_.periodEdit);
   // Read last: switching on needs the folder, which must still be there.
@@ -146,7 +169,7 @@ void ExportAutoSaveController::bindSettings(SettingsStore& s) {
 // A remembered folder that is gone is reported once, after the window is up, and
 // auto-save stays off until the user switches it on again (choosing a folder first).
 void ExportAutoSaveController::switchAutoSaveOnIfFolderExists() {
-  const QString folder = row_.folderEdit->text();
+  const QString folder = folderInForce_;
   if (QFileInfo(folder).isDir()) {
     row_.box->SetChecked(true);
     return;
@@ -177,7 +200,7 @@ bool ExportAutoSaveController::autoSaveChecked() const {
   return row_.box->Checked();
 }
 QString ExportAutoSaveController::autoSaveFolder() const {
-  return row_.folderEdit->text();
+  return folderInForce_;
 }
 QString ExportAutoSaveController::autoSaveFileName() const {
   return row_.fileEdit->text();
@@ -202,7 +225,24 @@ void ExportAutoSaveController::applyAutoSaveSwitch() {
 }
 
 void ExportAutoSaveController::chooseAutoSaveFolder() {
-  if (folderDialog_->Execute()) row_.folderEdit->setText(folderDialog_->Directory);
+  // The dialog opens at the folder the box names.
+  folderDialog_->Directory = TypedFolder(row_.folderEdit->text());
+  if (folderDialog_->Execute())
+    row_.folderEdit->setText(WithTrailingSeparator(folderDialog_->Directory));
+}
+
+// A folder that is not there is refused with its reason, and the box shows the folder in
+// force again; auto-save never writes to a folder the user did not see accepted.
+void ExportAutoSaveController::takeTypedFolder() {
+  if (!row_.folderEdit->isModified()) return;
+  const QString typed = row_.folderEdit->text().trimmed();
+  const QString folder = TypedFolder(typed);
+  if (typed.isEmpty() || !QFileInfo(folder).isDir()) {
+    row_.folderEdit->setText(folderInForce_);
+    messages_.ShowError(tr("文件夹不存在：%1\n自动保存仍然保存到：%2").arg(typed, folderInForce_));
+    return;
+  }
+  row_.folderEdit->setText(WithTrailingSeparator(folder));
 }
 
 void ExportAutoSaveController::applyAutoSavePeriod() {

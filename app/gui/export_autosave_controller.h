@@ -77,6 +77,7 @@ class ExportAutoSaveController : public QObject {
   void buildDialogs(QWidget* window, lq::LqSkinData* skin);
   void buildSchedule(QWidget* window, Dispatcher& dispatcher);
   void switchAutoSaveOnIfFolderExists();
+  void takeTypedFolder();
 
   AutoSaveRow row_;
   PhraseList& results_;
@@ -84,6 +85,7 @@ class ExportAutoSaveController : public QObject {
   WindowMessages& messages_;
   lq::LqSkinSaveDialog* saveDialog_ = nullptr;
   lq::LqSkinSelectDirectoryDialog* folderDialog_ = nullptr;
+  QString folderInForce_;  // the auto-save folder: the box's text unless typing is under way
   // Ticks run autoSaveResults; its QTimer ("autoSaveTimer") is the window's child.
   std::unique_ptr<PeriodicTimer> timer_;
   std::unique_ptr<AutoSaveSchedule> schedule_;

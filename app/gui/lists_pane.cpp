@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDrag>
+#include <QEvent>
 #include <QMimeData>
 #include <QUrl>
 #include <algorithm>
@@ -28,6 +29,11 @@
 namespace longtail {
 
 namespace {
+
+// The lists' widths at the window's first size.
+constexpr int kResultWidth = 409;
+constexpr int kSplitterWidth = 10;
+constexpr int kClientWidth = 822;
 
 QKeySequence ExportKeys() {
   return QKeySequence(QKeySequence::Save);
@@ -75,6 +81,7 @@ void ListsPane::buildCommandBar(QWidget* client, lq::LqSkinData* data) {
   auto* exportButton =
       Button(commandBar, data, "exportButton", tr("导出到文件"), {416, 12, 121, 25});
   exportButton->setToolTip(HintWithKeys(tr("导出为文本、CSV、Excel 等文件"), ExportKeys()));
+  commandButtons_ = {copyAllButton, clearExportsButton, clearAllButton, exportButton};
   auto* hint =
       Label(commandBar, data, "listsHintLabel", tr("提示：下面的列表可以【双击、右键】操作。"));
   hint->move(552, 18);
@@ -99,7 +106,7 @@ void ListsPane::buildLists(QWidget* client, lq::LqSkinData* data) {
   auto* resultGroup = Skinned(new lq::LqSkinGroupBox(client), data, "groupbox", "resultGroup");
   resultGroup->SetCaptionMode(true);
   resultGroup->SetCaption(tr("长尾词列表"));
-  resultGroup->SetSize(409, 341);
+  resultGroup->SetSize(kResultWidth, 341);
   lq::SetAlign(resultGroup, lq::DockAlign::Left);
   // The search bar docks above the list.
   searchBar_ = new ResultSearchBar(resultGroup, data);
@@ -113,8 +120,18 @@ void ListsPane::buildLists(QWidget* client, lq::LqSkinData* data) {
   resultCountLabel_->move(10, 1);
 
   auto* splitter = Skinned(new lq::LqSkinSplitter(client), data, "vsplitter", "listSplitter");
-  splitter->resize(10, 341);
+  splitter->resize(kSplitterWidth, 341);
   splitter->SetAlign(lq::DockAlign::Left);
+  // The lists share the width as the splitter last left them: a wider window widens both.
+  // At first they share it as laid out (the splitter as wide as its skin makes it).
+  resultGroup_ = resultGroup;
+  listSplitter_ = splitter;
+  resultShare_ = double(kResultWidth) / (kClientWidth - splitter->width());
+  client->installEventFilter(this);
+  connect(splitter, &lq::LqSkinSplitter::moved, this, [this] {
+    const int shared = listsWidth();
+    if (shared > 0) resultShare_ = double(resultGroup_->width()) / shared;
+  });
 
   auto* exportGroup = Skinned(new lq::LqSkinGroupBox(client), data, "groupbox", "exportGroup");
   exportGroup->SetCaptionMode(true);
@@ -134,7 +151,8 @@ void ListsPane::buildLists(QWidget* client, lq::LqSkinData* data) {
   connect(searchBar_, &ResultSearchBar::copyShownRequested, this,
           Guarded(this, &ListsPane::copyShownToExport));
   // Counted once an event-loop turn, however many phrases a run appends in it.
-  connect(resultList_->ListBox(), &lq::LqPhraseListView::countChanged, this, [this] { showShownCount(); });
+  connect(resultList_->ListBox(), &lq::LqPhraseListView::countChanged, this,
+          [this] { showShownCount(); });
   connect(exportList_, &lq::LqSkinListBox::itemDoubleClicked, this,
           Guarded(this, &ListsPane::deleteCurrentExport));
 }
@@ -214,6 +232,30 @@ void ListsPane::buildKeys(QWidget* window) {
       exportList_->ListBox(),
       [this](const QString& text) { AddPhrases(PhrasesFromText(text), exports()); },
       [this] { CopySelectedPhrases(results(), exports()); });
+}
+
+int ListsPane::listsWidth() const {
+  return resultGroup_->parentWidget()->width() - listSplitter_->width();
+}
+
+bool ListsPane::eventFilter(QObject* watched, QEvent* event) {
+  // Before the client docks its children for the new size (its layout watches it too).
+  if (watched == resultGroup_->parentWidget() && event->type() == QEvent::Resize) {
+    const int width = std::max(0, static_cast<int>(resultShare_ * listsWidth() + 0.5));
+    if (width != resultGroup_->width()) {
+      resultGroup_->resize(width, resultGroup_->height());
+      lq::RealignChildren(resultGroup_->parentWidget());
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+std::vector<QWidget*> ListsPane::focusOrder() const {
+  std::vector<QWidget*> order = commandButtons_;
+  for (QWidget* control : searchBar_->focusOrder()) order.push_back(control);
+  order.push_back(resultList_->ListBox());
+  order.push_back(exportList_->ListBox());
+  return order;
 }
 
 void ListsPane::showResultCount(const QString& text) {

@@ -69,6 +69,9 @@ class ListsPane : public QObject {
   // undone (see undo()).
   void setRunGoing(std::function<bool()> runGoing);
 
+  // The pane's tab stops in reading order: the command bar, the search bar, the two lists.
+  std::vector<QWidget*> focusOrder() const;
+
   // Whether the last removal from `list` can be undone now.
   bool canUndo(const PhraseList& list) const;
 
@@ -110,6 +113,9 @@ class ListsPane : public QObject {
   // A short note for the status line: what a command removed or put back.
   void notice(const QString& text);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void buildCommandBar(QWidget* client, lq::LqSkinData* skin);
   void buildLists(QWidget* client, lq::LqSkinData* skin);
@@ -119,6 +125,8 @@ class ListsPane : public QObject {
   void searchCurrentPhrase(const PhraseList& list, bool google);
   void openInBrowser(const std::string& url);
   void showShownCount();
+  // The width the two lists share: the client's, less the splitter's.
+  int listsWidth() const;
   // What a removal command does: runs `remove`, which may take phrases from the lists
   // named, and notes the lists that lost phrases, so that Ctrl+Z finds them.
   void removeFrom(std::vector<PhraseList*> lists, const std::function<void()>& remove);
@@ -134,6 +142,9 @@ class ListsPane : public QObject {
   // The lists each removal command took phrases from, oldest first.
   std::vector<std::vector<PhraseList*>> removals_;
 
+  QWidget* resultGroup_ = nullptr;
+  QWidget* listSplitter_ = nullptr;
+  double resultShare_ = 0.5;  // the result list's part of listsWidth()
   lq::LqSkinListBox* resultList_ = nullptr;
   lq::LqSkinListBox* exportList_ = nullptr;
   FilteredListModel* resultView_ = nullptr;  // owned by the result list box
@@ -144,7 +155,8 @@ class ListsPane : public QObject {
   lq::LqSkinStdLabel* exportCountLabel_ = nullptr;
   lq::LqSkinPopupMenu* resultMenu_ = nullptr;
   lq::LqSkinPopupMenu* exportMenu_ = nullptr;
-  lq::MenuItem* copyAllItem_ = nullptr;  // the command bar's copy button performs it
+  std::vector<QWidget*> commandButtons_;  // the command bar's, left to right
+  lq::MenuItem* copyAllItem_ = nullptr;   // the command bar's copy button performs it
 };
 
 }  // namespace longtail

@@ -57,6 +57,14 @@ MainWindow::MainWindow(MainWindowSettings settings, QWidget* parent) : QWidget(p
   sessions_ = std::make_unique<SessionController>(this, settings, settingsStore_.get(), *runPanel_,
                                                   lists_->results(), *exportAutoSave_, *messages_);
   wireParts();
+  setFocusOrder();
+}
+
+// Tab goes through the controls as they are read: the run panel, then the lists pane.
+void MainWindow::setFocusOrder() {
+  std::vector<QWidget*> order = runPanel_->focusOrder();
+  for (QWidget* control : lists_->focusOrder()) order.push_back(control);
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 MainWindow::~MainWindow() {

@@ -59,6 +59,7 @@ class MainWindow : public QWidget {
 
  private:
   void wireParts();
+  void setFocusOrder();
   void loadSettings(const QString& file);
   void saveSettings();
 

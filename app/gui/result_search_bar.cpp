@@ -69,6 +69,10 @@ void ResultSearchBar::showCounts(bool searching, int shown, int all) {
   countLabel_->SetCaption(searching ? QStringLiteral("%1 / %2").arg(shown).arg(all) : QString());
 }
 
+std::vector<QWidget*> ResultSearchBar::focusOrder() const {
+  return {edit_, copyButton_};
+}
+
 bool ResultSearchBar::eventFilter(QObject* watched, QEvent* event) {
   if (watched == bar_ && event->type() == QEvent::Resize) layOut();
   return false;

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+#include <vector>
 
 class QTimer;
 class QWidget;
@@ -35,6 +36,8 @@ class ResultSearchBar : public QObject {
   void searchNow();
   // "shown / all" while a search is in force; nothing otherwise.
   void showCounts(bool searching, int shown, int all);
+  // The bar's tab stops, left to right.
+  std::vector<QWidget*> focusOrder() const;
 
  signals:
   // The words to search for changed (empty: show everything).

@@ -10,6 +10,8 @@
 #include "app/gui/shortcuts.h"
 #include "app/gui/skinned_controls.h"
 #include "app/gui/source_picker.h"
+#include "app/gui/ui_language.h"
+#include "app/gui/width_anchors.h"
 #include "app/gui/window_settings.h"
 #include "harvest/files/session_file.h"
 #include "harvest/run/excluded_words.h"
@@ -28,6 +30,8 @@ namespace {
 
 // How long a notice of the window holds the status line against the run's statuses.
 constexpr int kNoticeMs = 4000;
+// The width the top panel's controls are placed for.
+constexpr int kDesignWidth = 822;
 
 QString FromUtf8(const std::string& text) {
   return QString::fromStdString(text);
@@ -48,8 +52,10 @@ lq::LqSkinCheckRadioBox* CheckBox(QWidget* parent, lq::LqSkinData* data, const c
   return box;
 }
 
-// The four buttons of the top panel draw their captions in their own font.
+// The buttons of the top panel draw their Chinese captions in their own font; English
+// captions keep the skin's button font, as every other button of the window does.
 void UseOwnFont(lq::LqSkinXFormButton* button) {
+  if (CurrentUiLanguage() != UiLanguage::Chinese) return;
   lq::LqFont font;
   font.name = QStringLiteral("宋体");
   font.height = 12;
@@ -72,7 +78,7 @@ RunPanel::RunPanel(QWidget* window, QWidget* client, lq::LqSkinData* skin,
 
   auto* topPanel = Skinned(new lq::LqSkinPanel(client), skin, "panel", "topPanel");
   topPanel->SetBorderStyle(lq::BevelStyle::Frame);
-  topPanel->SetSize(822, 169);
+  topPanel->SetSize(kDesignWidth, 169);
   lq::SetAlign(topPanel, lq::DockAlign::Top);
   buildSeeds(topPanel, skin);
   buildOptions(topPanel, client, skin);
@@ -145,7 +151,6 @@ void RunPanel::buildOptions(QWidget* topPanel, QWidget* client, lq::LqSkinData* 
   row.box =
       CheckBox(topPanel, data, "autoSaveBox", tr("自动保存文本到"), {342, 79, 107, 25}, false);
   row.folderEdit = Skinned(new lq::LqSkinEdit(topPanel), data, "edit", "autoSaveFolderEdit");
-  row.folderEdit->setReadOnly(true);
   row.folderEdit->setGeometry(450, 81, 215, 21);
   row.chooseFolderButton =
       Button(topPanel, data, "chooseFolderButton", QStringLiteral("..."), {755, 80, 30, 22});
@@ -155,10 +160,12 @@ void RunPanel::buildOptions(QWidget* topPanel, QWidget* client, lq::LqSkinData* 
   row.periodEdit->SetIncrement(1);
   row.periodEdit->SetValue(5);
   row.periodEdit->SetBounds(QRect(670, 103, 57, 21));
-  Label(topPanel, data, "autoSavePeriodLabel", tr("秒保存一次"))->move(736, 108);
+  auto* periodLabel = Label(topPanel, data, "autoSavePeriodLabel", tr("秒保存一次"));
+  periodLabel->move(736, 108);
   // The pacing delay sits right of the short must-contain caption; it is read whenever a
   // request is about to go out.
-  Label(topPanel, data, "pacingLabel", tr("每次查询间隔"))->move(530, 62);
+  auto* pacingLabel = Label(topPanel, data, "pacingLabel", tr("每次查询间隔"));
+  pacingLabel->move(530, 62);
   pacingDelayEdit_ = Skinned(new lq::LqSkinSpinEdit(topPanel), data, "spinedit", "pacingDelayEdit");
   pacingDelayEdit_->SetValueType(lq::SpinValueType::Integer);
   pacingDelayEdit_->SetMinValue(0);
@@ -166,9 +173,10 @@ void RunPanel::buildOptions(QWidget* topPanel, QWidget* client, lq::LqSkinData* 
   pacingDelayEdit_->SetIncrement(100);
   pacingDelayEdit_->SetValue(static_cast<double>(DefaultPacingDelay(pacingHost_).count()));
   pacingDelayEdit_->SetBounds(QRect(610, 58, 64, 21));
-  Label(topPanel, data, "pacingUnitLabel", tr("毫秒"))->move(680, 62);
-  auto* filterButton = Button(topPanel, data, "filterButton",
-                              tr("过滤【不包含】左边列表关键词的长尾词"), {344, 106, 305, 22});
+  auto* pacingUnitLabel = Label(topPanel, data, "pacingUnitLabel", tr("毫秒"));
+  pacingUnitLabel->move(680, 62);
+  filterButton_ = Button(topPanel, data, "filterButton", tr("过滤【不包含】左边列表关键词的长尾词"),
+                         {344, 106, 305, 22});
   statusPanel_ = Skinned(new lq::LqSkinStatusPanel(topPanel), data, "statuspanel", "statusPanel");
   statusPanel_->SetBounds(QRect(344, 132, 476, 21));
   noticeTimer_ = new QTimer(this);
@@ -178,9 +186,10 @@ void RunPanel::buildOptions(QWidget* topPanel, QWidget* client, lq::LqSkinData* 
   connect(noticeTimer_, &QTimer::timeout, this, [this] { statusPanel_->SetCaption(heldStatus_); });
   // The sources and the seed expansion sit in the free ends of two rows.
   sourcePicker_ = new SourcePicker(topPanel, data, {787, 80, 32, 22});
+  sourcePicker_->Button()->SetCanFocused(true);  // a tab stop as the other buttons are
   expandBox_ = CheckBox(topPanel, data, "expandBox", tr("扩展a-z"), {712, 57, 100, 25}, false);
   for (auto* button :
-       {queryButton_, stopButton_, row.chooseFolderButton, filterButton, sourcePicker_->Button()})
+       {queryButton_, stopButton_, row.chooseFolderButton, filterButton_, sourcePicker_->Button()})
     UseOwnFont(button);
 
   // The file-name edit belongs to the window itself and lies over the top panel.
@@ -188,9 +197,20 @@ void RunPanel::buildOptions(QWidget* topPanel, QWidget* client, lq::LqSkinData* 
   row.fileEdit->setText(QStringLiteral("words.txt"));
   row.fileEdit->setGeometry(670, 81, 78, 21);
 
+  // A wider window gives the check box captions, the folder and the status line the room;
+  // the controls at the right end of their rows keep to the right.
+  auto* anchors = new WidthAnchors(topPanel, kDesignWidth);
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{broadRelevanceBox_, row.folderEdit, statusPanel_})
+    anchors->Stretch(control);
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           pacingLabel, pacingDelayEdit_, pacingUnitLabel, expandBox_, row.fileEdit,
+           row.chooseFolderButton, sourcePicker_->Button(), row.periodEdit, periodLabel})
+    anchors->KeepRight(control);
+
   connect(queryButton_, &lq::LqSkinButton::clicked, this, Guarded(this, &RunPanel::startQuery));
   connect(stopButton_, &lq::LqSkinButton::clicked, this, Guarded(this, &RunPanel::stopQuery));
-  connect(filterButton, &lq::LqSkinButton::clicked, this,
+  connect(filterButton_, &lq::LqSkinButton::clicked, this,
           Guarded(this, &RunPanel::filterRequested));
 }
 
@@ -203,6 +223,27 @@ void RunPanel::buildKeys(QWidget* window) {
               [this] { stopRunningQuery(); });
   queryButton_->setToolTip(HintWithKeys(tr("查询"), queryKeys));
   stopButton_->setToolTip(HintWithKeys(tr("停止查询"), stopKeys));
+}
+
+std::vector<QWidget*> RunPanel::focusOrder() const {
+  const AutoSaveRow& row = autoSaveRow_;
+  // A spin edit's stop is its text.
+  return {seedsMemo_,
+          excludeEdit_,
+          maxDepthEdit_->Editor(),
+          queryButton_,
+          stopButton_,
+          broadRelevanceBox_,
+          mustContainBox_,
+          pacingDelayEdit_->Editor(),
+          expandBox_,
+          row.box,
+          row.folderEdit,
+          row.fileEdit,
+          row.chooseFolderButton,
+          sourcePicker_->Button(),
+          filterButton_,
+          row.periodEdit->Editor()};
 }
 
 void RunPanel::createRun(Dispatcher& dispatcher, PhraseList& results, const PhraseList& exports) {

@@ -49,6 +49,8 @@ class RunPanel : public QObject, public HarvestHost {
   void createRun(Dispatcher& dispatcher, PhraseList& results, const PhraseList& exports);
   HarvestRun& run() { return *run_; }
   const AutoSaveRow& autoSaveRow() const { return autoSaveRow_; }
+  // The panel's tab stops in reading order: the seeds column, then the options row by row.
+  std::vector<QWidget*> focusOrder() const;
   // Remembers the seeds and the run's options between starts.
   void bindSettings(SettingsStore& store);
 
@@ -112,6 +114,7 @@ class RunPanel : public QObject, public HarvestHost {
   lq::LqSkinSpinEdit* maxDepthEdit_ = nullptr;  // 0: no limit
   lq::LqSkinXFormButton* queryButton_ = nullptr;
   lq::LqSkinXFormButton* stopButton_ = nullptr;
+  lq::LqSkinXFormButton* filterButton_ = nullptr;
   lq::LqSkinCheckRadioBox* broadRelevanceBox_ = nullptr;
   lq::LqSkinCheckRadioBox* mustContainBox_ = nullptr;
   lq::LqSkinCheckRadioBox* expandBox_ = nullptr;

@@ -34,6 +34,8 @@ inline lq::LqSkinStdLabel* Label(QWidget* parent, lq::LqSkinData* data, const ch
 inline lq::LqSkinXFormButton* Button(QWidget* parent, lq::LqSkinData* data, const char* objectName,
                                      const QString& caption, const QRect& bounds) {
   auto* button = Skinned(new lq::LqSkinXFormButton(parent), data, "button", objectName);
+  // The window's buttons take the focus: Tab reaches them, Space and Enter press them.
+  button->SetCanFocused(true);
   button->SetCaption(caption);
   button->SetBounds(bounds);
   return button;

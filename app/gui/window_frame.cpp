@@ -43,6 +43,9 @@ void WindowFrame::SetClientSize(int width, int height) {
   form_->Options().ClientWidth = width;
   form_->Options().ClientHeight = height;
   form_->SetClientSize(width, height);
+  // On a small or scaled screen the window starts no larger than the screen's free area.
+  if (const QScreen* screen = window_.screen())
+    window_.resize(window_.size().boundedTo(screen->availableGeometry().size()));
 }
 
 void WindowFrame::RestorePlace(const SettingsStore& store) {

@@ -30,7 +30,8 @@ class WindowFrame {
 
   lq::LqSkinData& Skin() { return data_; }
   lq::LqLacquerForm& Form() { return *form_; }
-  // The size of the area inside the frame; set once the window's controls are built.
+  // The size of the area inside the frame; set once the window's controls are built. The
+  // window is made smaller where the screen's free area is smaller.
   void SetClientSize(int width, int height);
 
   // The window goes back to the place remembered in `store`, if that screen is still there.

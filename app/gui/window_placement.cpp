@@ -25,8 +25,11 @@ std::optional<QRect> PlaceOnScreens(const WindowPlacement& placement,
     return s.name == placement.screen && !s.workArea.isEmpty();
   });
   if (screen == screens.end()) return std::nullopt;
-  const QRect& area = screen->workArea;
-  QRect placed = placement.bounds;
+  return FitInArea(placement.bounds, screen->workArea);
+}
+
+QRect FitInArea(const QRect& bounds, const QRect& area) {
+  QRect placed(bounds.topLeft(), bounds.size().boundedTo(area.size()));
   placed.moveTo(Clamp(placed.x(), placed.width(), area.x(), area.x() + area.width()),
                 Clamp(placed.y(), placed.height(), area.y(), area.y() + area.height()));
   return placed;

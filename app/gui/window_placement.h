@@ -1,8 +1,9 @@
 #pragma once
 // Where the main window was and where it goes at the next start: its normal bounds, the
 // screen it was on and whether it was maximized. A window goes back only onto the same
-// screen, moved as little as needed to lie within that screen's work area; when the screen
-// is gone it takes its default place.
+// screen, shrunk to that screen's work area where it no longer fits (another resolution or
+// scale) and moved as little as needed to lie within it; when the screen is gone it takes
+// its default place.
 
 #include <QRect>
 #include <QString>
@@ -27,6 +28,8 @@ struct ScreenArea {
 // The bounds to show the window with, or nullopt for its default place.
 std::optional<QRect> PlaceOnScreens(const WindowPlacement& placement,
                                     const std::vector<ScreenArea>& screens);
+// `bounds` shrunk to fit `area` and moved as little as needed to lie within it.
+QRect FitInArea(const QRect& bounds, const QRect& area);
 // The application's screens as they are now.
 std::vector<ScreenArea> CurrentScreens();
 

@@ -167,6 +167,12 @@ void LqPhraseListView::paintEvent(QPaintEvent* e) {
         p.fillRect(rest, palette().base());
     }
   }
+  // Focused without a caret item, the list still shows that it has the keys: a dotted
+  // frame round the first row shown, or round the list while it is empty.
+  if (hasFocus() && (current < 0 || current >= count)) {
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    p.drawRect((count > 0 ? ItemRect(top_) : rect()).adjusted(0, 0, -1, -1));
+  }
 }
 
 void LqPhraseListView::resizeEvent(QResizeEvent* e) {
@@ -324,6 +330,13 @@ void LqPhraseListView::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void LqPhraseListView::keyPressEvent(QKeyEvent* e) {
   if (keyFilter_ && keyFilter_(e)) return;
+  // Shift+F10 asks for the context menu as the Menu key does (the platform turns that key
+  // into a context menu event itself).
+  if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier) {
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), QPoint(), e->modifiers());
+    contextMenuEvent(&menu);
+    return;
+  }
   const int count = Count();
   const Qt::KeyboardModifiers mods = e->modifiers();
   const int cur = items_.ItemIndex();
@@ -385,19 +398,40 @@ void LqPhraseListView::wheelEvent(QWheelEvent* e) {
   e->ignore();
 }
 
+int LqPhraseListView::KeyRow() const {
+  const int current = items_.ItemIndex();
+  if (current >= 0 && current < Count()) return current;
+  return Count() > 0 ? top_ : -1;
+}
+
 void LqPhraseListView::contextMenuEvent(QContextMenuEvent* e) {
-  emit contextMenuRequested(e->globalPos());
+  if (e->reason() != QContextMenuEvent::Keyboard) {
+    emit contextMenuRequested(e->globalPos());
+  } else {
+    // From the keyboard the menu opens under the row the keys act on, not at the pointer.
+    const int row = KeyRow();
+    if (row >= 0) MakeVisible(row);
+    const QRect r = row >= 0 ? ItemRect(row) : QRect(0, 0, width(), 0);
+    emit contextMenuRequested(mapToGlobal(QPoint(r.left() + 8, r.bottom() + 1)));
+  }
   e->accept();
 }
 
 void LqPhraseListView::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
-  UpdateRow(items_.ItemIndex());
+  UpdateFocusRow();
 }
 
 void LqPhraseListView::focusOutEvent(QFocusEvent* e) {
   QWidget::focusOutEvent(e);
-  UpdateRow(items_.ItemIndex());
+  UpdateFocusRow();
+}
+
+void LqPhraseListView::UpdateFocusRow() {
+  if (KeyRow() >= 0)
+    UpdateRow(KeyRow());
+  else
+    update();
 }
 
 }  // namespace lq

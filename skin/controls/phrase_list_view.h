@@ -89,6 +89,8 @@ class LqPhraseListView : public QWidget {
   void countChanged();
   void clicked();
   void doubleClicked();
+  // A right click, the Menu key or Shift+F10; from the keyboard the point lies on the
+  // caret item (the first row shown when there is none).
   void contextMenuRequested(const QPoint& global);
   void dragStarted();
 
@@ -112,6 +114,9 @@ class LqPhraseListView : public QWidget {
   bool TypeAhead(const QString& text);
   void ScheduleItemsChanged();
   void UpdateRow(int index);
+  // The row the keys act on: the caret item, else the first row shown (-1: none).
+  int KeyRow() const;
+  void UpdateFocusRow();  // repaints what shows the focus
 
   ItemPainter itemPainter_;
   BackgroundEraser backgroundEraser_;

@@ -135,6 +135,9 @@ TEST(EnglishFace, CaptionsFitTheControlsLaidOutForChinese) {
        {"queryButton", "stopButton", "filterButton", "copyAllButton", "clearExportsButton",
         "clearAllButton", "exportButton", "copyShownButton"})
     EXPECT_LE(CaptionWidth(at(name)), at(name)->width() - 8) << name;
+  // The top panel's buttons draw in the font of the others.
+  for (const char* name : {"queryButton", "stopButton", "filterButton"})
+    EXPECT_TRUE(Child<lq::LqSkinButton>(f, name).UseSkinFont()) << name;
   // Check boxes: the caption ends inside the box, and the short must-contain caption
   // before the pacing label on the same row.
   for (const char* name : {"broadRelevanceBox", "mustContainBox", "autoSaveBox"}) {

@@ -4,10 +4,10 @@
 #include "app/app_test_support.h"
 #include "app/gui/result_search_bar.h"
 #include "skin/controls/edit.h"
-#include "skin/controls/skin_list_box.h"
 #include "skin/controls/memo.h"
 #include "skin/controls/skin_button.h"
 #include "skin/controls/skin_labels.h"
+#include "skin/controls/skin_list_box.h"
 #include "skin/frame/menu_item.h"
 
 namespace longtail::test {

@@ -5,17 +5,23 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDrag>
 #include <QMimeData>
 #include <QPainter>
 #include <QTimer>
 #include <QToolTip>
+#include <optional>
 
 #include "app/app_test_support.h"
 #include "skin/controls/memo.h"
 #include "skin/controls/skin_list_box.h"
 #include "skin/dialogs/open_dialog.h"
 #include "skin/dialogs/open_dlg_form.h"
+#include "skin/frame/menu_engine.h"
+#include "skin/frame/menu_frame.h"
+#include "skin/frame/popup_menu.h"
+#include "skin/frame/popup_window.h"
 #include "support/screenshots.h"
 
 namespace longtail::test {
@@ -70,6 +76,85 @@ TEST(MainWindowKeys, FocusedListCopiesPastesWithoutRepeatsAndDeletes) {
   QTest::keyClick(exports, Qt::Key_Delete);
   EXPECT_EQ(Utf8Items(f.lists().exports()), (std::vector<std::string>{"qq空间", "手机"}));
   EXPECT_EQ(f.lists().results().Count(), 1);
+}
+
+// The named control a focus widget belongs to (a spin edit's text, a list box's view).
+QString StopName(QWidget* w) {
+  while (w && w->objectName().isEmpty()) w = w->parentWidget();
+  return w ? w->objectName() : QString();
+}
+
+QImage AreaOf(QWidget& window, QWidget* w) {
+  return window.grab(QRect(w->mapTo(&window, QPoint(0, 0)), w->size())).toImage();
+}
+
+TEST(MainWindowKeys, TabGoesThroughEveryControlInReadingOrderEachShowingItsFocus) {
+  DemoWindow w;
+  MainWindow& f = *w.window;
+  ShowActive(f);
+  Fill(f.lists().results(), {"手机", "qq"});
+  Fill(f.lists().exports(), {"电脑"});
+  QWidget* memo = &Child<QWidget>(f, "seedsMemo");
+  memo->setFocus();
+  std::vector<std::string> order;
+  std::vector<QWidget*> stops;
+  std::vector<QImage> focused;
+  for (int i = 0; i < 40; ++i) {
+    QWidget* now = QApplication::focusWidget();
+    ASSERT_NE(now, nullptr);
+    if (!order.empty() && now == stops.front()) break;
+    order.push_back(StopName(now).toStdString());
+    stops.push_back(now);
+    WaitFor([] { return false; }, 120);  // a hover-like fade to its end
+    focused.push_back(AreaOf(f, now));
+    QTest::keyClick(now, Qt::Key_Tab);
+  }
+  // Stop is disabled while no run goes.
+  const std::vector<std::string> expected = {
+      "seedsMemo",          "excludeEdit",        "maxDepthEdit",       "queryButton",
+      "broadRelevanceBox",  "mustContainBox",     "pacingDelayEdit",    "expandBox",
+      "autoSaveBox",        "autoSaveFolderEdit", "autoSaveFileEdit",   "chooseFolderButton",
+      "sourcesButton",      "filterButton",       "autoSavePeriodEdit", "copyAllButton",
+      "clearExportsButton", "clearAllButton",     "exportButton",       "resultSearchEdit",
+      "copyShownButton",    "resultList",         "exportList"};
+  EXPECT_EQ(order, expected);
+  // Each stop looks different while it has the focus (the lists at once, before any key).
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    (i == 0 ? stops.back() : stops.front())->setFocus();
+    WaitFor([] { return false; }, 120);
+    EXPECT_NE(AreaOf(f, stops[i]), focused[i]) << order[i] << " shows no focus";
+  }
+}
+
+TEST(MainWindowKeys, ShiftF10AndTheMenuKeyOpenTheListMenuAtTheCurrentItem) {
+  DemoWindow w;
+  MainWindow& f = *w.window;
+  ShowActive(f);
+  for (int i = 0; i < 40; ++i) f.lists().results().Append("phrase " + std::to_string(i));
+  f.lists().results().SetItemIndex(6);
+  QWidget* results = ViewOf(f, "resultList");
+  results->setFocus();
+  auto& menu = Child<lq::LqSkinPopupMenu>(f, "resultMenu");
+  // Where the menu opened, as a point of the list's view; nothing open: none.
+  auto openedAt = [&]() -> std::optional<QPoint> {
+    lq::FrameMenus* menus = menu.FindFrame();
+    if (!menus || !menus->SkinMenu().Visible()) return std::nullopt;
+    const QPoint at = results->mapFromGlobal(menus->SkinMenu().TopWindow()->pos());
+    menus->SkinMenu().Hide();
+    return at;
+  };
+  const QRect row6(0, 6 * 20, results->width(), 20);
+  QTest::keyClick(results, Qt::Key_F10, Qt::ShiftModifier);
+  std::optional<QPoint> at = openedAt();
+  ASSERT_TRUE(at.has_value()) << "Shift+F10 opens the menu";
+  EXPECT_TRUE(row6.adjusted(0, 0, 0, 4).contains(*at)) << at->x() << "," << at->y();
+  // The Menu key comes as a keyboard context menu event at the pointer, far from the row.
+  QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(300, 5),
+                        results->mapToGlobal(QPoint(300, 5)));
+  QApplication::sendEvent(results, &key);
+  at = openedAt();
+  ASSERT_TRUE(at.has_value()) << "the Menu key opens the menu";
+  EXPECT_TRUE(row6.adjusted(0, 0, 0, 4).contains(*at)) << at->x() << "," << at->y();
 }
 
 TEST(MainWindowKeys, F5QueriesEscStopsARunCtrlSExportsAndTheHintsSaySo) {

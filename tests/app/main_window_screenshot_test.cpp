@@ -8,7 +8,6 @@
 
 #include "app/app_test_support.h"
 #include "skin/controls/edit.h"
-#include "skin/controls/skin_list_box.h"
 #include "skin/controls/memo.h"
 #include "skin/controls/skin_button.h"
 #include "skin/controls/skin_labels.h"

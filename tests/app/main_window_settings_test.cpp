@@ -158,18 +158,23 @@ TEST(MainWindowSettings, WithoutARememberedFolderAutoSaveOffersTheDocumentsFolde
   if (!QFileInfo(documents).isDir()) documents = QDir::homePath();  // never made here
   EXPECT_EQ(Child<lq::LqSkinEdit>(f, "autoSaveFolderEdit").text(),
             QDir::toNativeSeparators(documents) + QDir::separator());
+  EXPECT_EQ(Child<lq::LqSkinSaveDialog>(f, "saveDialog").InitialDir, documents)
+      << "the first export offers the documents too";
 }
 
-TEST(WindowPlacement, AWindowGoesBackOnlyOntoItsOwnScreenAndWithinItsWorkArea) {
+TEST(WindowPlacement, AWindowGoesBackOnlyOntoItsOwnScreenShrunkAndMovedIntoItsWorkArea) {
   const std::vector<ScreenArea> screens = {{"eDP-1", QRect(0, 0, 1920, 1040)},
                                            {"HDMI-2", QRect(1920, 0, 2560, 1400)}};
   WindowPlacement p{QRect(2000, 100, 840, 700), "HDMI-2", false};
   EXPECT_EQ(PlaceOnScreens(p, screens), QRect(2000, 100, 840, 700));
   p.bounds.moveTo(4300, 1200);  // half off the bottom right: moved in
   EXPECT_EQ(PlaceOnScreens(p, screens), QRect(4480 - 840, 1400 - 700, 840, 700));
-  p.bounds = QRect(-50, -30, 3000, 700);  // wider than the screen: its left edge shows
+  p.bounds = QRect(-50, -30, 3000, 700);  // wider than the screen: shrunk to it
   p.screen = "eDP-1";
-  EXPECT_EQ(PlaceOnScreens(p, screens), QRect(0, 0, 3000, 700));
+  EXPECT_EQ(PlaceOnScreens(p, screens), QRect(0, 0, 1920, 700));
+  p.bounds = QRect(300, 200, 1862, 1424);  // kept at another scale: shrunk both ways
+  EXPECT_EQ(PlaceOnScreens({p.bounds, "small", false}, {{"small", QRect(0, 24, 800, 476)}}),
+            QRect(0, 24, 800, 476));
   p.screen = "DP-3";  // unplugged: the default place
   EXPECT_EQ(PlaceOnScreens(p, screens), std::nullopt);
 }

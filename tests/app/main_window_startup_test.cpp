@@ -41,7 +41,7 @@ TEST(MainWindowStartUp, OpensWithTheDocumentedInitialValues) {
   EXPECT_TRUE(dir.startsWith(QDir::toNativeSeparators(QStringLiteral("/opt/longtail"))))
       << dir.toStdString();
   EXPECT_TRUE(dir.endsWith(QDir::separator()));
-  EXPECT_TRUE(folder.isReadOnly());
+  EXPECT_FALSE(folder.isReadOnly()) << "a folder can be typed";
   EXPECT_EQ(Child<LqSkinEdit>(f, "autoSaveFileEdit").text(), QStringLiteral("words.txt"));
   EXPECT_EQ(Child<lq::LqSkinSpinEdit>(f, "autoSavePeriodEdit").Value(), 5);
   EXPECT_TRUE(Child<lq::LqSkinBorderlessMemo>(f, "seedsMemo").toPlainText().isEmpty());

@@ -6,9 +6,9 @@
 
 #include "app/app_test_support.h"
 #include "skin/controls/check_radio_box.h"
-#include "skin/controls/skin_list_box.h"
 #include "skin/controls/memo.h"
 #include "skin/controls/skin_labels.h"
+#include "skin/controls/skin_list_box.h"
 
 namespace longtail::test {
 namespace {
