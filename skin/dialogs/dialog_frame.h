@@ -1,6 +1,7 @@
 #pragma once
 // The skinned frame every dialog window wears: a LqLacquerForm without minimize or
-// maximize buttons, centred on the screen on first show, its menus drawn with the controls'
+// maximize buttons, centred on its parent window on first show (on the screen when it has
+// none), its menus drawn with the controls'
 // skin, and a client widget that always covers the frame's client area so the window's
 // controls can be laid out in client coordinates.
 
@@ -48,9 +49,13 @@ class DialogFrame : public QObject {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  // Centres the dialog on its parent's window, inside that screen's free area.
+  void CentreOnParent();
+
   QDialog& dialog_;
   LqLacquerForm* frame_;
   DialogClient* client_;
+  bool placed_ = false;  // the first show has placed the dialog
 };
 
 }  // namespace lq

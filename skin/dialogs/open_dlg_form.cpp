@@ -178,6 +178,8 @@ void LqOpenDlgForm::BuildBottomPanel() {
                         dialog_.SaveMode() ? Text("MSG_BTN_SAVE", QStringLiteral("保存(&S)"))
                                            : Text("MSG_BTN_OPEN", QStringLiteral("打开(&O)")));
   connect(confirm_, &LqSkinButton::clicked, this, [this] { ConfirmClicked(); });
+  // Enter that no control takes (the file type box, say) saves or opens.
+  confirm_->SetDefault(true);
   cancel_ = MakeButton(bottom_, skin, settings_.DefaultFont,
                        Text("MSG_BTN_CANCEL", QStringLiteral("取消")));
   cancel_->Cancel = true;
@@ -349,8 +351,11 @@ bool LqOpenDlgForm::ConfirmAllowed(const QString& path) {
 void LqOpenDlgForm::ConfirmClicked() {
   const QString text = fileNameEdit_->text();
   if (text.isEmpty()) return;
-  if (text.contains(QLatin1Char('*'))) {
-    list_->SetMask(text);
+  // A name with a wildcard lists the files it matches instead of naming one ("a*" is
+  // taken as "a*.*": a pattern without a dot would match nothing).
+  if (text.contains(QLatin1Char('*')) || text.contains(QLatin1Char('?'))) {
+    list_->SetMask(text.contains(QLatin1Char('.')) ? text : text + QStringLiteral(".*"));
+    fileNameEdit_->selectAll();
     return;
   }
   const QString path = QDir::isAbsolutePath(text) ? text : JoinFolder(folder_, text);

@@ -1,7 +1,9 @@
 #pragma once
 // LqSkinSelectDirectoryDialog: a non-visual component that, on each Execute, builds a
-// modal skinned directory window (LqSelDirDlgForm) with a folder tree and OK / cancel,
-// and hands the chosen folder back through Directory. Directory and the dialog size carry
+// modal skinned directory window (LqSelDirDlgForm) with a folder tree, a path field that
+// follows the tree and takes a typed path, and OK / cancel, and hands the chosen folder
+// back through Directory. It opens at Directory, or at the nearest folder above it that is
+// there. Directory and the dialog size carry
 // over to the next execution, so the window reopens at the last choice.
 
 #include <QDialog>
@@ -20,6 +22,7 @@ class DialogFrame;
 class LqSkinData;
 class LqSkinDirTreeView;
 class LqSkinButton;
+class LqSkinEdit;
 class LqSkinPanel;
 class LqSelDirDlgForm;
 
@@ -66,6 +69,7 @@ class LqSelDirDlgForm : public QDialog {
   LqSkinDirTreeView* TreeView() const { return tree_; }
   DialogFrame& Frame() const { return *frame_; }
   QSize ClientSize() const;
+  LqSkinEdit* PathEdit() const { return pathEdit_; }
   LqSkinButton* OkButton() const { return ok_; }
   LqSkinButton* CancelButton() const { return cancel_; }
   void done(int result) override;
@@ -73,11 +77,14 @@ class LqSelDirDlgForm : public QDialog {
  private:
   LqSkinSelectDirectoryDialog& dialog_;
   void LayoutControls();
+  // OK and Enter: the folder the path field names, when it is one.
+  void Confirm();
 
   DialogFrame* frame_ = nullptr;
   LqSkinPanel* treePanel_ = nullptr;
   LqSkinDirTreeView* tree_ = nullptr;
   LqSkinPanel* bottom_ = nullptr;
+  LqSkinEdit* pathEdit_ = nullptr;
   LqSkinButton* ok_ = nullptr;
   LqSkinButton* cancel_ = nullptr;
 };

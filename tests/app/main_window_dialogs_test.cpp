@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -91,31 +93,83 @@ TEST(MainWindowDialogs, ExportButtonWritesTheExportListThroughTheSkinnedSaveDial
                        "other\r\nkeyword,,,0,other\r\n"));
 }
 
-TEST(MainWindowDialogs, BrowseButtonPutsTheChosenFolderIntoTheAutoSaveField) {
+TEST(MainWindowDialogs, BrowseButtonOpensAtTheAutoSaveFolderAndTakesATypedPath) {
   test::DemoWindow w;
   MainWindow& f = *w.window;
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("inner")));
   auto& folderEdit = test::Child<lq::LqSkinEdit>(f, "autoSaveFolderEdit");
+  folderEdit.setText(dir.path() + QStringLiteral("/"));
   auto& folderDialog = test::Child<lq::LqSkinSelectDirectoryDialog>(f, "folderDialog");
   auto& browse = test::Child<QWidget>(f, "chooseFolderButton");
   const QString before = folderEdit.text();
+  QString openedAt, pathShown;
   QTimer::singleShot(0, [&] {
     lq::LqSelDirDlgForm* form = folderDialog.Form();
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->Frame().Frame().SkinReady());
+    openedAt = form->SelectedPath();
+    pathShown = form->PathEdit()->text();
     emit form->CancelButton()->clicked();
   });
   test::ClickCentre(browse);
+  EXPECT_EQ(openedAt, dir.path()) << "the dialog opens at the folder in the box";
+  EXPECT_EQ(pathShown, dir.path());
   EXPECT_EQ(folderEdit.text(), before) << "cancel leaves the folder";
+  // A path typed into the dialog's field and confirmed with Enter; one that is no folder
+  // keeps the dialog open.
+  bool stayedOpen = false;
   QTimer::singleShot(0, [&] {
     lq::LqSelDirDlgForm* form = folderDialog.Form();
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(form->SelectPath(dir.path()));
-    emit form->OkButton()->clicked();
+    form->PathEdit()->setText(dir.filePath(QStringLiteral("missing")));
+    QTest::keyClick(form->PathEdit(), Qt::Key_Return);
+    stayedOpen = form->isVisible();
+    form->PathEdit()->setText(dir.filePath(QStringLiteral("inner")));
+    QTest::keyClick(form->PathEdit(), Qt::Key_Return);
   });
   test::ClickCentre(browse);
-  EXPECT_EQ(folderEdit.text(), dir.path());
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(folderEdit.text(), dir.filePath(QStringLiteral("inner/")));
+}
+
+TEST(MainWindowDialogs, TheAutoSaveFolderBoxTakesATypedFolderAndRefusesAMissingOne) {
+  test::DemoWindow w;
+  MainWindow& f = *w.window;
+  QTemporaryDir dir;
+  auto& folderEdit = test::Child<lq::LqSkinEdit>(f, "autoSaveFolderEdit");
+  auto type = [&](const QString& text) {
+    folderEdit.setFocus();
+    folderEdit.selectAll();
+    QTest::keyClicks(&folderEdit, text);
+    QTest::keyClick(&folderEdit, Qt::Key_Return);
+  };
+  type(dir.path());
+  EXPECT_EQ(f.exportAutoSave().autoSaveFolder(), dir.path() + QStringLiteral("/"));
+  EXPECT_TRUE(w.errors.empty());
+  type(dir.filePath(QStringLiteral("gone")));
+  ASSERT_EQ(w.errors.size(), 1u);
+  EXPECT_TRUE(w.errors[0].contains(dir.filePath(QStringLiteral("gone"))));
+  EXPECT_EQ(folderEdit.text(), dir.path() + QStringLiteral("/")) << "the folder in force shows";
+  EXPECT_EQ(f.exportAutoSave().autoSaveFolder(), dir.path() + QStringLiteral("/"));
+}
+
+TEST(MainWindowDialogs, DialogsOpenCentredOnTheWindow) {
+  test::DemoWindow w;
+  MainWindow& f = *w.window;
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  f.move(f.screen()->availableGeometry().topLeft() + QPoint(20, 10));
+  auto& saveDialog = test::Child<lq::LqSkinSaveDialog>(f, "saveDialog");
+  QPoint centre;
+  QTimer::singleShot(0, [&] {
+    ASSERT_NE(saveDialog.Form(), nullptr);
+    centre = saveDialog.Form()->frameGeometry().center();
+    saveDialog.Form()->reject();
+  });
+  test::ClickCentre(test::Child<QWidget>(f, "exportButton"));
+  EXPECT_LE((centre - f.frameGeometry().center()).manhattanLength(), 4);
 }
 
 }  // namespace

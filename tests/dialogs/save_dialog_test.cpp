@@ -176,6 +176,15 @@ TEST(SaveDialog, ListShowsFoldersAndMatchingFilesFoldersFirst) {
   ASSERT_TRUE(WaitUntil([&] { return form.ListedNames().size() == 3; }));
   EXPECT_EQ(form.ListedNames(), (QStringList{QStringLiteral("zeta"), QStringLiteral("a.txt"),
                                              QStringLiteral("b.TXT")}));
+  // "?" is a wildcard too, and a pattern without a dot matches any extension.
+  for (const char* typed : {"?.TXT", "b*"}) {
+    form.FileNameEdit()->setText(QString::fromLatin1(typed));
+    form.FileNameEnter();
+    ASSERT_TRUE(WaitUntil([&] { return form.ListedNames().contains(QStringLiteral("b.TXT")); }))
+        << typed;
+    EXPECT_FALSE(form.ListedNames().contains(QStringLiteral("c.log"))) << typed;
+  }
+  EXPECT_NE(form.result(), QDialog::Accepted);
   // A mask typed into the name edit replaces the filter's.
   form.FileNameEdit()->setText(QStringLiteral("*.log"));
   form.FileNameEnter();
@@ -328,6 +337,20 @@ TEST(SaveDialogKeys, EnterOpensAFolderBackspaceGoesUpAndTheViewMenuTicksItsStyle
   EXPECT_EQ(form.ViewStyle(), FileViewStyle::Report);
   EXPECT_TRUE(items.Item(3)->Checked);
   EXPECT_FALSE(items.Item(2)->Checked);
+}
+
+TEST(SaveDialogKeys, EnterInTheFileTypeBoxSaves) {
+  longtail::testing::TempDir dir;
+  LqSkinSaveDialog d;
+  d.Filter = QStringLiteral("文本文件|*.txt|CSV 文件|*.csv");
+  d.InitialDir = QString::fromStdString(dir.path().string());
+  EXPECT_TRUE(ExecuteWith(d, [](LqOpenDlgForm& form) {
+    form.FileNameEdit()->setText(QStringLiteral("list"));
+    form.FilterCombo()->setCurrentIndex(1);
+    form.FilterCombo()->setFocus();
+    QTest::keyClick(form.FilterCombo(), Qt::Key_Return);
+  }));
+  EXPECT_EQ(d.FileName(), QString::fromStdString((dir.path() / "list.csv").string()));
 }
 
 }  // namespace

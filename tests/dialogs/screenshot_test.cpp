@@ -94,8 +94,8 @@ TEST(DialogScreens, DirectoryDialogInTheProgramSkin) {
   lqtest::WaitUntil([] { return false; }, 300);
   const QImage image = Render(form);
   longtail::testing::SaveDocScreenshot(image, QStringLiteral("select-directory-dialog.png"));
-  EXPECT_EQ(form.OkButton()->geometry().topLeft(), QPoint(20, 15));
-  EXPECT_EQ(form.CancelButton()->geometry().topLeft(), QPoint(100, 15));
+  EXPECT_EQ(form.OkButton()->geometry().topLeft(), QPoint(20, 45));
+  EXPECT_EQ(form.CancelButton()->geometry().topLeft(), QPoint(100, 45));
   EXPECT_EQ(form.OkButton()->width(), 70);
   EXPECT_TRUE(form.OkButton()->Default());
   EXPECT_TRUE(form.CancelButton()->IsBound());

@@ -28,7 +28,7 @@ TEST(SelectDirectoryDialog, ReopensAtTheLastChoice) {
   QString first;
   ASSERT_TRUE(ExecuteWith(d, [&](LqSelDirDlgForm& form) {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("选择目录"));
-    EXPECT_EQ(form.ClientSize(), QSize(280, 280));
+    EXPECT_EQ(form.ClientSize(), QSize(280, 310));
     first = form.SelectedPath();
     ASSERT_TRUE(form.SelectPath(Q(dir.path() / "one" / "two")));
     form.Frame().SetClientSize(QSize(300, 320));

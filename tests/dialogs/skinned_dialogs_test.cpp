@@ -269,7 +269,7 @@ TEST(SkinnedDirectoryWindow, WithoutASkinTheBarsAre19Thick) {
   LqSelDirDlgForm form(d);
   form.show();
   EXPECT_FALSE(form.Frame().Frame().SkinReady());
-  EXPECT_EQ(form.ClientSize(), QSize(280, 280));
+  EXPECT_EQ(form.ClientSize(), QSize(280, 310));
   EXPECT_EQ(form.TreeView()->VScrollBar()->width(), 19);
   EXPECT_EQ(form.TreeView()->HScrollBar()->height(), 19);
 }
@@ -281,7 +281,7 @@ TEST(SkinnedDirectoryWindow, TreeHasSkinnedBarsInsideTheSkinFrame) {
   LqSelDirDlgForm form(d);
   form.show();
   EXPECT_TRUE(form.Frame().Frame().SkinReady());
-  EXPECT_EQ(form.ClientSize(), QSize(280, 280));
+  EXPECT_EQ(form.ClientSize(), QSize(280, 310));
   LqSkinDirTreeView* tree = form.TreeView();
   EXPECT_EQ(tree->VScrollBar()->SkinDataName(), "vscrollbar");
   EXPECT_EQ(tree->HScrollBar()->SkinDataName(), "hscrollbar");
