@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <string_view>
+
 #include "harvest/sources/answer_parsing.h"
 #include "harvest/sources/script_json.h"
 
@@ -17,6 +20,38 @@ bool JsonWithin(const std::string& text, json& value) {
   value =
       json::parse(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), nullptr, false);
   return !value.is_discarded();
+}
+
+std::size_t FindIgnoringCase(std::string_view text, std::string_view lowerNeedle) {
+  const auto at =
+      std::search(text.begin(), text.end(), lowerNeedle.begin(), lowerNeedle.end(),
+                  [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
+  return at == text.end() ? std::string_view::npos : static_cast<std::size_t>(at - text.begin());
+}
+
+// A page that opened <html> and never closed it was cut off on the way: its related block
+// may be missing or end early, so it is no answer. (A fragment without <html> is read.)
+bool CutOffPage(std::string_view text) {
+  const std::size_t open = FindIgnoringCase(text, "<html");
+  return open != std::string_view::npos &&
+         FindIgnoringCase(text.substr(open), "</html") == std::string_view::npos;
+}
+
+// A page's text comes out of the parser with its entities decoded; written back as the
+// page held it, it is cleaned like every reader's phrases without being decoded twice
+// ("&amp;lt;" stays "&lt;", "&lt;b&gt;" stays "<b>").
+std::string AsAnswerText(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else
+      out += c;
+  }
+  return out;
 }
 
 }  // namespace
@@ -93,7 +128,7 @@ bool AnswerReader::ReadPage(const HtmlDocument& page, std::vector<std::string>& 
     const std::vector<std::string> texts = page.Texts(*rule.select);
     if (texts.empty()) continue;
     if (!rule.json) {
-      phrases = texts;
+      for (const std::string& text : texts) phrases.push_back(AsAnswerText(text));
       return true;
     }
     std::vector<std::string> found;
@@ -116,7 +151,7 @@ bool AnswerReader::Read(const std::string& text, const HtmlDocument* page,
   phrases.clear();
   switch (format) {
     case Format::Html:
-      return page && page->Ok() && ReadPage(*page, phrases);
+      return page && page->Ok() && !CutOffPage(text) && ReadPage(*page, phrases);
     case Format::ClassicSuggest:
       return ReadSuggestionAnswer(text, [&](std::string p) { phrases.push_back(std::move(p)); });
     case Format::Json:
