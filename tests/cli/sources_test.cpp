@@ -34,14 +34,18 @@ class CliSources : public ::testing::Test {
   static void SetUpTestSuite() {
     demo_ = new ChildProcess({"serve-demo", "--port", "0", "--phrases", std::to_string(kGraphSize)},
                              "sources_demo");
+    base_ = BaseOf(*demo_);
+  }
+  // Where a serve-demo listens, once it says so.
+  static std::string BaseOf(ChildProcess& demo) {
     std::string out;
     for (int i = 0; i < 500 && out.find('\n') == std::string::npos; ++i) {
       std::this_thread::sleep_for(10ms);
-      out = demo_->Out();
+      out = demo.Out();
     }
     const std::string prefix = "serving on ";
-    if (out.rfind(prefix, 0) == 0)
-      base_ = out.substr(prefix.size(), out.find(' ', prefix.size()) - prefix.size());
+    if (out.rfind(prefix, 0) != 0) return out;
+    return out.substr(prefix.size(), out.find(' ', prefix.size()) - prefix.size());
   }
   static void TearDownTestSuite() {
     demo_->Signal(SIGTERM);
@@ -198,18 +202,22 @@ TEST_F(CliSources, AllTwentyFiveSourcesFindTheUnionAndEndOnTheirOwn) {
   EXPECT_EQ(lines[25].find("failed:"), std::string::npos) << lines[25];
 }
 
-// With several sources every request's status text names its source, a retry names the
-// source that failed, and the totals line names only that source; --quiet leaves stderr to
-// the summary lines.
+// With several sources every request's status text names its source, so do the pause of
+// the source serve-demo blocks and the retry of the one that fails, and the totals line
+// names only those two; --quiet leaves stderr to the summary lines.
 TEST_F(CliSources, StatusTextsNameTheSourceAndQuietKeepsToTheSummary) {
   std::string dead;
   {
     LoopbackHttpServer closed([](const HttpRequest&) { return HttpResponse{}; });
     dead = "bing=" + closed.hostPort();
   }
-  std::vector<std::string> args =
-      Harvest("baidu,google", {"--sources", "baidu,google,bing", "--host", dead, "--retries", "1",
-                               "--backoff-ms", "1", "--max-depth", "1", "--lang", "en", "音乐"});
+  ChildProcess blocking({"serve-demo", "--port", "0", "--phrases", std::to_string(kGraphSize),
+                         "--block", "google,bing", "--block-seconds", "1"},
+                        "blocking_demo");
+  const std::string blocked = "google=" + BaseOf(blocking);
+  std::vector<std::string> args = Harvest(
+      "baidu", {"--sources", "baidu,google,bing", "--host", dead, "--host", blocked, "--retries",
+                "1", "--backoff-ms", "1", "--max-depth", "1", "--lang", "en", "音乐"});
   args.erase(std::find(args.begin(), args.end(), "--quiet"));
   ChildProcess loud(args, "named_statuses");
   ASSERT_EQ(loud.Wait(), 0) << loud.Err();
@@ -218,14 +226,15 @@ TEST_F(CliSources, StatusTextsNameTheSourceAndQuietKeepsToTheSummary) {
     const std::size_t at = line.find(" querying: ");
     if (at != std::string::npos) ++querying[line.substr(0, at)];
   }
-  const std::map<std::string, int> once = {{FindSource("baidu")->Name(true), 1},
-                                           {FindSource("google")->Name(true), 1},
-                                           {FindSource("bing")->Name(true), 2}};
-  EXPECT_EQ(querying, once) << loud.Err();
-  EXPECT_NE(loud.Err().find(FindSource("bing")->Name(true) + " retry 1 in 1 s: "),
+  const std::string google = FindSource("google")->Name(true),
+                    bing = FindSource("bing")->Name(true);
+  const std::map<std::string, int> asked = {
+      {FindSource("baidu")->Name(true), 1}, {google, 2}, {bing, 2}};
+  EXPECT_EQ(querying, asked) << loud.Err();
+  EXPECT_NE(loud.Err().find("\n" + google + " paused for 1 s: "), std::string::npos) << loud.Err();
+  EXPECT_NE(loud.Err().find("\n" + bing + " retry 1 in 1 s: "), std::string::npos) << loud.Err();
+  EXPECT_NE(loud.Err().find("answered=2 failed=2 blocked=1 (failed: bing; blocked: google)\n"),
             std::string::npos)
-      << loud.Err();
-  EXPECT_NE(loud.Err().find("answered=2 failed=2 blocked=0 (failed: bing)\n"), std::string::npos)
       << loud.Err();
 
   args.push_back("--quiet");
@@ -235,6 +244,8 @@ TEST_F(CliSources, StatusTextsNameTheSourceAndQuietKeepsToTheSummary) {
   ASSERT_EQ(lines.size(), 4u) << quiet.Err();
   for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(lines[i].rfind("source ", 0), 0u) << lines[i];
   EXPECT_EQ(lines[3].rfind("summary: phrases=", 0), 0u) << lines[3];
+  blocking.Signal(SIGTERM);
+  blocking.Wait();
 }
 
 TEST_F(CliSources, AnEmojiSeedRoundTripsThroughTheKeywordListAndUtf8Output) {
