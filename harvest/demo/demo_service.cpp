@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "harvest/demo/source_answers.h"
+#include "harvest/sources/phrase_text.h"
 #include "harvest/sources/source_registry.h"
 #include "text/cp936.h"
 
@@ -64,7 +65,7 @@ std::string SuggestionAnswer(const std::vector<std::string>& phrases) {
 
 std::string ResultsPage(const std::string& query, const std::vector<std::string>& phrases,
                         bool withBlock) {
-  const std::string title = HtmlEscaped(query) + "_演示搜索";
+  const std::string title = EscapeHtmlText(query) + "_演示搜索";
   std::string page =
       "<!DOCTYPE html><html><head><meta http-equiv=\"content-type\" content=\"text/html;"
       "charset=gb2312\"><title>" +
@@ -72,7 +73,7 @@ std::string ResultsPage(const std::string& query, const std::vector<std::string>
   for (int i = 1; i <= 6; ++i) {
     page += "<table cellpadding=\"0\" cellspacing=\"0\" class=\"result\" id=\"" +
             std::to_string(i) + "\"><tr><td class=f><a href=\"http://example.invalid/" +
-            std::to_string(i) + "\" target=\"_blank\"><font size=\"3\">" + HtmlEscaped(query) +
+            std::to_string(i) + "\" target=\"_blank\"><font size=\"3\">" + EscapeHtmlText(query) +
             " - 演示结果 " + std::to_string(i) + "</font></a><br><font size=-1>" +
             "这是一条演示用的搜索结果摘要。" + "</font></td></tr></table><br>\n";
   }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "harvest/sources/phrase_text.h"
 #include "text/cp936.h"
 
 namespace longtail::demo {
@@ -23,23 +24,6 @@ std::string QueryAndList(std::string_view query, const std::vector<std::string>&
 }
 
 }  // namespace
-
-std::string HtmlEscaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '<')
-      out += "&lt;";
-    else if (c == '>')
-      out += "&gt;";
-    else if (c == '&')
-      out += "&amp;";
-    else if (c == '"')
-      out += "&quot;";
-    else
-      out += c;
-  }
-  return out;
-}
 
 std::string SourceAnswer(const Source& source, std::string_view query,
                          const std::vector<std::string>& phrases) {
@@ -122,7 +106,7 @@ std::string LinkRows(const std::vector<std::string>& phrases, const std::string&
   for (std::size_t i = 0; i < phrases.size(); ++i) {
     if (i > 0 && i % perRow == 0) rows += "</tr>\n<tr>";
     rows += std::string(open) + "<a href=\"" + path +
-            EncodeQueryValue(phrases[i], TextEncoding::Utf8) + "\">" + HtmlEscaped(phrases[i]) +
+            EncodeQueryValue(phrases[i], TextEncoding::Utf8) + "\">" + EscapeHtmlText(phrases[i]) +
             "</a>" + close;
   }
   return rows + "</tr>";
@@ -145,7 +129,7 @@ std::string SogouBlock(const std::vector<std::string>& phrases) {
 
 std::string RelatedPage(const Source& source, std::string_view query,
                         const std::vector<std::string>& phrases) {
-  const std::string q = HtmlEscaped(std::string(query));
+  const std::string q = EscapeHtmlText(std::string(query));
   std::string page = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + q +
                      "</title></head><body>\n";
   for (int i = 1; i <= 3; ++i)

@@ -16,9 +16,6 @@ namespace longtail::demo {
 std::string SourceAnswer(const Source& source, std::string_view query,
                          const std::vector<std::string>& phrases);
 
-// `text` with <, >, & and " written as entities, for HTML.
-std::string HtmlEscaped(const std::string& text);
-
 // An answer shaped as the source's first JSON path reads it (an OpenSearch array for a
 // source that reads no JSON), in the source's encoding.
 std::string ShapedAnswer(const Source& source, std::string_view query,

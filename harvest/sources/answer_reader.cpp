@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "harvest/sources/answer_parsing.h"
+#include "harvest/sources/phrase_text.h"
 #include "harvest/sources/script_json.h"
 
 namespace longtail {
@@ -35,23 +36,6 @@ bool CutOffPage(std::string_view text) {
   const std::size_t open = FindIgnoringCase(text, "<html");
   return open != std::string_view::npos &&
          FindIgnoringCase(text.substr(open), "</html") == std::string_view::npos;
-}
-
-// A page's text comes out of the parser with its entities decoded; written back as the
-// page held it, it is cleaned like every reader's phrases without being decoded twice
-// ("&amp;lt;" stays "&lt;", "&lt;b&gt;" stays "<b>").
-std::string AsAnswerText(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    if (c == '&')
-      out += "&amp;";
-    else if (c == '<')
-      out += "&lt;";
-    else
-      out += c;
-  }
-  return out;
 }
 
 }  // namespace
@@ -128,7 +112,9 @@ bool AnswerReader::ReadPage(const HtmlDocument& page, std::vector<std::string>& 
     const std::vector<std::string> texts = page.Texts(*rule.select);
     if (texts.empty()) continue;
     if (!rule.json) {
-      for (const std::string& text : texts) phrases.push_back(AsAnswerText(text));
+      // The parser decoded the page's entities; written back as the page held them, the
+      // text is cleaned like every reader's phrases without being decoded twice.
+      for (const std::string& text : texts) phrases.push_back(EscapeHtmlText(text));
       return true;
     }
     std::vector<std::string> found;
