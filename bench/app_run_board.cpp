@@ -1,0 +1,73 @@
+// The run board's cost on the GUI thread: one second of a run (four readings, each with
+// a hundred new phrases, changed counters and a wait counting down, then the repaint of what
+// changed) over a result list of a million phrases.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "app/gui/lists_pane.h"
+#include "app/gui/main_window.h"
+#include "app/gui/run_board_view.h"
+#include "bench/harvested_list.h"
+#include "harvest/intent/intent_classifier.h"
+#include "harvest/sources/source_registry.h"
+#include "skin/qt/fonts.h"
+
+namespace longtail {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void BM_RunBoardSecondOfARun(benchmark::State& state) {
+  MainWindowSettings settings;
+  settings.autoSaveDir = QStringLiteral("/tmp");
+  MainWindow window(settings);
+  PhraseList results;
+  bench_support::FillHarvestedList(results, static_cast<int>(state.range(0)));
+
+  std::vector<ChainStatus> chains(3);
+  const char* ids[] = {"baidu", "bing", "google"};
+  for (std::size_t i = 0; i < chains.size(); ++i) chains[i].source = FindSource(ids[i]);
+  RunBoardView board(nullptr, &window.skinData(),
+                     {[] { return true; }, [&](Clock::time_point) { return chains; }}, results,
+                     window.lists().intentClassifier());
+  board.resize(822, 72);
+  board.show();
+  board.runStarted();  // counts the groups of the list as it stands
+  QCoreApplication::processEvents();
+
+  Clock::time_point now = Clock::now();
+  int added = 0;
+  for (auto _ : state) {
+    for (int reading = 0; reading < 4; ++reading) {
+      for (int i = 0; i < 100; ++i) results.Append("新长尾词 " + std::to_string(added++));
+      now += RunBoardView::kInterval;
+      ChainStatus& asking = chains[reading % 3];
+      asking.activity = ChainActivity::Asking;
+      ++asking.counts.asked;
+      ++asking.counts.answered;
+      asking.found += 100;
+      ChainStatus& waiting = chains[(reading + 1) % 3];
+      waiting.activity = ChainActivity::Waiting;
+      waiting.until = now + std::chrono::milliseconds(1200);
+      board.refresh(now);
+      QCoreApplication::processEvents();  // paints what the reading changed
+    }
+  }
+  state.counters["phrases"] = results.Count();
+  state.SetLabel("per second of a run");
+}
+BENCHMARK(BM_RunBoardSecondOfARun)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace longtail
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  lq::InstallSkinFontSubstitutions();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
