@@ -33,10 +33,12 @@ void BM_RunBoardSecondOfARun(benchmark::State& state) {
                      window.lists().intentClassifier());
   board.resize(822, 72);
   board.show();
-  board.runStarted();  // counts the groups of the list as it stands
+  Clock::time_point now = Clock::now();
+  board.runStarted();
+  // The group counts of the list as it stands are caught up with before the run is timed.
+  while (board.board().groupsBehind()) board.refresh(now += RunBoardView::kInterval);
   QCoreApplication::processEvents();
 
-  Clock::time_point now = Clock::now();
   int added = 0;
   for (auto _ : state) {
     for (int reading = 0; reading < 4; ++reading) {
@@ -58,6 +60,24 @@ void BM_RunBoardSecondOfARun(benchmark::State& state) {
   state.SetLabel("per second of a run");
 }
 BENCHMARK(BM_RunBoardSecondOfARun)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// A run resumed over a list that already holds a million phrases: the first reading starts
+// counting its groups (the rest follows over the next readings).
+void BM_RunBoardStartOverAList(benchmark::State& state) {
+  MainWindowSettings settings;
+  settings.autoSaveDir = QStringLiteral("/tmp");
+  MainWindow window(settings);
+  PhraseList results;
+  bench_support::FillHarvestedList(results, static_cast<int>(state.range(0)));
+  const std::vector<ChainStatus> chains(3);
+  for (auto _ : state) {
+    RunBoardView board(nullptr, &window.skinData(),
+                       {[] { return true; }, [&](Clock::time_point) { return chains; }}, results,
+                       window.lists().intentClassifier());
+    board.runStarted();
+  }
+}
+BENCHMARK(BM_RunBoardStartOverAList)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace longtail

@@ -88,9 +88,11 @@ void RunBoardView::runStarted() {
 }
 
 void RunBoardView::refresh(Clock::time_point now) {
-  // The reading after the run's end is the last: the board stays as its summary.
-  if (!run_.running()) timer_->stop();
+  const bool running = run_.running();
   const BoardChanges changes = board_.Update(run_.chains(now), results_, now);
+  // The reading after the run's end is the last (once the group counts have caught up):
+  // the board stays as the run's summary.
+  if (!running && !board_.groupsBehind()) timer_->stop();
   if (!changes.Any()) return;
   if (layOut() || changes.rowSet) {
     syncScrollBar();
@@ -151,7 +153,7 @@ bool RunBoardView::layOut() {
   Layout next;
   next.line = metrics.height() + 2;
   const QRect inner = rect().adjusted(kPad, kPad, -kPad, -kPad);
-  const int groupsWidth = std::max(metrics.horizontalAdvance(tr("意图分组")),
+  const int groupsWidth = std::max(metrics.horizontalAdvance(tr("意图分组…")),
                                    needed_[GroupColumn] + kGap + needed_[SecondGroupColumn]);
   const int chartLeast = std::max(kChartLeast, needed_[ChartCaption]);
   const int rows = static_cast<int>(board_.rows().size());
@@ -375,8 +377,10 @@ void RunBoardView::paintGroups(QPainter& painter) const {
   painter.drawLine(area.left() - kBlockGap / 2, area.top(), area.left() - kBlockGap / 2,
                    area.bottom());
   painter.setPen(accent_);
+  // Counting a long list afresh takes a few readings; the caption says so meanwhile.
   painter.drawText(QRect(area.left(), area.top(), area.width(), layout_.line),
-                   Qt::AlignLeft | Qt::AlignVCenter, tr("意图分组"));
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   board_.groupsBehind() ? tr("意图分组…") : tr("意图分组"));
   painter.setPen(text_);
   for (std::size_t g = 0; g < kIntentGroupCount; ++g) {
     const Span& column = layout_.groupColumns[g % 2];

@@ -87,7 +87,7 @@ bool GrowthSamples::Add(Clock::time_point at, int count) {
 
 // --- intent groups ----------------------------------------------------------------------
 
-bool IntentTally::Update(const PhraseList& list) {
+bool IntentTally::Update(const PhraseList& list, int budget) {
   const Counts before = counts_;
   // Anything but appends (or another list) may have taken counted phrases: count afresh.
   if (&list != list_ || list.EditCount() != seenEdits_ || list.Count() < seen_) {
@@ -96,12 +96,15 @@ bool IntentTally::Update(const PhraseList& list) {
     seen_ = 0;
     counts_.fill(0);
   }
-  for (; seen_ < list.Count(); ++seen_) {
+  const bool wasBehind = behind_;
+  const int until = list.Count() - seen_ > budget ? seen_ + budget : list.Count();
+  behind_ = until < list.Count();
+  for (; seen_ < until; ++seen_) {
     const IntentGroups groups = classifier_.Classify(list.View(seen_)).set();
     for (std::size_t g = 0; g < kIntentGroupCount; ++g)
       if (groups.has(static_cast<IntentGroup>(g))) ++counts_[g];
   }
-  return counts_ != before;
+  return counts_ != before || behind_ != wasBehind;
 }
 
 // --- the board --------------------------------------------------------------------------

@@ -58,14 +58,19 @@ class GrowthSamples {
 };
 
 // The listed phrases per intent group (a phrase counts in every group it falls in). Appends
-// are classified as they come; any other edit of the list counts it afresh.
+// are classified as they come; any other edit of the list counts it afresh. One update
+// classifies at most `budget` phrases, so that counting a long list afresh is spread over
+// several readings instead of stalling one.
 class IntentTally {
  public:
   using Counts = std::array<int, kIntentGroupCount>;
+  static constexpr int kBudget = 50000;
   explicit IntentTally(const IntentClassifier& classifier) : classifier_(classifier) {}
   // True when a count changed.
-  bool Update(const PhraseList& list);
+  bool Update(const PhraseList& list, int budget = kBudget);
   const Counts& counts() const { return counts_; }
+  // The counts do not cover the whole list yet.
+  bool Behind() const { return behind_; }
 
  private:
   const IntentClassifier& classifier_;
@@ -73,6 +78,7 @@ class IntentTally {
   int seen_ = 0;
   std::uint64_t seenEdits_ = 0;
   const PhraseList* list_ = nullptr;
+  bool behind_ = false;
 };
 
 // What one reading changed, for the display to repaint.
@@ -99,6 +105,8 @@ class RunBoard {
   const GrowthSamples& growth() const { return growth_; }
   int phrases() const { return phrases_; }
   const IntentTally::Counts& groups() const { return tally_.counts(); }
+  // The group counts are still catching up with the list.
+  bool groupsBehind() const { return tally_.Behind(); }
 
  private:
   std::vector<BoardRow> rows_;

@@ -143,10 +143,10 @@ TEST(Provenance, AResultsHintGivesItsChainSourceAndDepthAndTheMenuCopiesTheChain
   results.SetOrigin(4, {SourceTag::Of("bing"), 1, std::string_view("手机")});
   auto& list = Child<lq::LqSkinListBox>(f, "resultList");
 
-  EXPECT_EQ(HintAt(list, PointOverRow(list, 2)),
-            QStringLiteral("手机 › 手机品牌 › 手机品牌排行\n来源：百度　深度：2"));
   EXPECT_EQ(HintAt(list, PointOverRow(list, 0)),
             QStringLiteral("手机\n来源：种子词或手动加入的词　深度：0"));
+  EXPECT_EQ(HintAt(list, PointOverRow(list, 2)),
+            QStringLiteral("手机 › 手机品牌 › 手机品牌排行\n来源：百度　深度：2"));
   WaitFor([] { return false; }, 100);
   ASSERT_NE(ShownTip(), nullptr);
   SaveDocScreenshot(WithPopups(f, {ShownTip()}), "provenance-hint.png");

@@ -122,6 +122,14 @@ TEST(RunBoard, GrowthKeepsTheWholeRunInBoundedSamplesAndGroupsCountWhatIsListed)
   EXPECT_EQ(count(IntentGroup::Buying), 0);
   EXPECT_EQ(count(IntentGroup::Question), 1);
   EXPECT_FALSE(tally.Update(list));
+
+  // A long list counted afresh is spread over updates of at most the budget each.
+  IntentTally spread(IntentClassifier::BuiltIn());
+  EXPECT_TRUE(spread.Update(list, 3));
+  EXPECT_TRUE(spread.Behind());
+  EXPECT_TRUE(spread.Update(list, 3));
+  EXPECT_FALSE(spread.Behind());
+  EXPECT_EQ(spread.counts(), tally.counts());
 }
 
 }  // namespace

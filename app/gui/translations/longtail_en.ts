@@ -590,6 +590,10 @@ The file is left as it is; new sessions are kept in another file.</translation>
       <translation>Intent groups</translation>
     </message>
     <message>
+      <source>意图分组…</source>
+      <translation>Intent groups…</translation>
+    </message>
+    <message>
       <source>长尾词 %1</source>
       <translation>Phrases %1</translation>
     </message>
