@@ -3,34 +3,51 @@
 // changed) over a result list of a million phrases.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <memory>
 
 #include "app/gui/lists_pane.h"
 #include "app/gui/main_window.h"
 #include "app/gui/run_board_view.h"
 #include "bench/harvested_list.h"
+#include "bench/qt_bench_main.h"
 #include "harvest/intent/intent_classifier.h"
 #include "harvest/sources/source_registry.h"
-#include "skin/qt/fonts.h"
 
 namespace longtail {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void BM_RunBoardSecondOfARun(benchmark::State& state) {
-  MainWindowSettings settings;
-  settings.autoSaveDir = QStringLiteral("/tmp");
-  MainWindow window(settings);
+// A board in the window's skin over a harvested list of `phrases`, following three chains
+// the benchmark moves along.
+struct BoardOverAList {
+  explicit BoardOverAList(int phrases) : window(Settings()), chains(3) {
+    bench_support::FillHarvestedList(results, phrases);
+    const char* ids[] = {"baidu", "bing", "google"};
+    for (std::size_t i = 0; i < chains.size(); ++i) chains[i].source = FindSource(ids[i]);
+  }
+  static MainWindowSettings Settings() {
+    MainWindowSettings settings;
+    settings.autoSaveDir = QStringLiteral("/tmp");
+    return settings;
+  }
+  std::unique_ptr<RunBoardView> MakeBoard() {
+    return std::make_unique<RunBoardView>(
+        nullptr, &window.skinData(),
+        RunBoardView::Run{[] { return true; }, [this](Clock::time_point) { return chains; }},
+        results, window.lists().intentClassifier());
+  }
+  MainWindow window;
   PhraseList results;
-  bench_support::FillHarvestedList(results, static_cast<int>(state.range(0)));
+  std::vector<ChainStatus> chains;
+};
 
-  std::vector<ChainStatus> chains(3);
-  const char* ids[] = {"baidu", "bing", "google"};
-  for (std::size_t i = 0; i < chains.size(); ++i) chains[i].source = FindSource(ids[i]);
-  RunBoardView board(nullptr, &window.skinData(),
-                     {[] { return true; }, [&](Clock::time_point) { return chains; }}, results,
-                     window.lists().intentClassifier());
+void BM_RunBoardSecondOfARun(benchmark::State& state) {
+  BoardOverAList setup(static_cast<int>(state.range(0)));
+  std::vector<ChainStatus>& chains = setup.chains;
+  PhraseList& results = setup.results;
+  const std::unique_ptr<RunBoardView> view = setup.MakeBoard();
+  RunBoardView& board = *view;
   board.resize(822, 72);
   board.show();
   Clock::time_point now = Clock::now();
@@ -64,18 +81,8 @@ BENCHMARK(BM_RunBoardSecondOfARun)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 // A run resumed over a list that already holds a million phrases: the first reading starts
 // counting its groups (the rest follows over the next readings).
 void BM_RunBoardStartOverAList(benchmark::State& state) {
-  MainWindowSettings settings;
-  settings.autoSaveDir = QStringLiteral("/tmp");
-  MainWindow window(settings);
-  PhraseList results;
-  bench_support::FillHarvestedList(results, static_cast<int>(state.range(0)));
-  const std::vector<ChainStatus> chains(3);
-  for (auto _ : state) {
-    RunBoardView board(nullptr, &window.skinData(),
-                       {[] { return true; }, [&](Clock::time_point) { return chains; }}, results,
-                       window.lists().intentClassifier());
-    board.runStarted();
-  }
+  BoardOverAList setup(static_cast<int>(state.range(0)));
+  for (auto _ : state) setup.MakeBoard()->runStarted();
 }
 BENCHMARK(BM_RunBoardStartOverAList)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -83,11 +90,5 @@ BENCHMARK(BM_RunBoardStartOverAList)->Arg(1000000)->Unit(benchmark::kMillisecond
 }  // namespace longtail
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  lq::InstallSkinFontSubstitutions();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench_support::RunQtBenchmarks(argc, argv);
 }

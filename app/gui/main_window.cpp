@@ -5,6 +5,7 @@
 
 #include "app/gui/ad_pane.h"
 #include "app/gui/export_autosave_controller.h"
+#include "app/gui/intent_filter_menu.h"
 #include "app/gui/lists_pane.h"
 #include "app/gui/qt_dispatcher.h"
 #include "app/gui/run_board_view.h"
@@ -57,6 +58,8 @@ MainWindow::MainWindow(MainWindowSettings settings, QWidget* parent) : QWidget(p
   adPane_->SetIdleView(board);
   connect(runPanel_.get(), &RunPanel::queryStarted, board, &RunBoardView::runStarted);
   connect(runPanel_.get(), &RunPanel::runResumed, board, &RunBoardView::runStarted);
+  connect(board, &RunBoardView::groupChosen, lists_.get(),
+          [this](IntentGroup group) { lists_->intentFilter().choose(IntentGroups::Of(group)); });
   exportAutoSave_ = std::make_unique<ExportAutoSaveController>(this, skin, runPanel_->autoSaveRow(),
                                                                lists_->results(), lists_->exports(),
                                                                *dispatcher_, *messages_, settings);

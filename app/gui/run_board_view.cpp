@@ -1,6 +1,7 @@
 #include "app/gui/run_board_view.h"
 
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -217,6 +218,21 @@ QRect RunBoardView::cellRect(int row, int column) const {
   return QRect(span.left, line.top(), span.width, line.height());
 }
 
+QRect RunBoardView::groupRect(IntentGroup group) const {
+  const auto g = static_cast<std::size_t>(group);
+  const Span& column = layout_.groupColumns[g % 2];
+  return QRect(column.left, layout_.groups.top() + layout_.line * static_cast<int>(1 + g / 2),
+               column.width, layout_.line);
+}
+
+void RunBoardView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && !board_.rows().empty())
+    for (std::size_t g = 0; g < kIntentGroupCount; ++g)
+      if (groupRect(static_cast<IntentGroup>(g)).contains(event->position().toPoint()))
+        return emit groupChosen(static_cast<IntentGroup>(g));
+  QWidget::mousePressEvent(event);
+}
+
 void RunBoardView::syncScrollBar() {
   const int rows = static_cast<int>(board_.rows().size());
   const int visible = visibleRows();
@@ -255,7 +271,8 @@ bool RunBoardView::event(QEvent* event) {
   if (event->type() != QEvent::ToolTip) return QWidget::event(event);
   const auto* help = static_cast<QHelpEvent*>(event);
   QString hint;
-  if (layout_.groups.contains(help->pos())) hint = tr("一个词可以同时属于几个分组");
+  if (layout_.groups.contains(help->pos()))
+    hint = tr("一个词可以同时属于几个分组。点击一个分组，长尾词列表只显示这一组。");
   for (int row = 0; row < static_cast<int>(board_.rows().size()); ++row) {
     if (!rowRect(row).contains(help->pos())) continue;
     const BoardRow& r = board_.rows()[static_cast<std::size_t>(row)];
@@ -383,9 +400,7 @@ void RunBoardView::paintGroups(QPainter& painter) const {
                    board_.groupsBehind() ? tr("意图分组…") : tr("意图分组"));
   painter.setPen(text_);
   for (std::size_t g = 0; g < kIntentGroupCount; ++g) {
-    const Span& column = layout_.groupColumns[g % 2];
-    const int y = area.top() + layout_.line * static_cast<int>(1 + g / 2);
-    const QRect box(column.left, y, column.width, layout_.line);
+    const QRect box = groupRect(static_cast<IntentGroup>(g));
     painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, GroupName(g));
     painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, QString::number(board_.groups()[g]));
   }

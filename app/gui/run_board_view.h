@@ -9,6 +9,7 @@
 // It is drawn in the skin's label font and colours. Columns take the width their texts
 // need; when the table is too narrow the reason of a pause moves to the row's hint, and
 // rows beyond the pane's height scroll (wheel or a skinned scroll bar), so no text is cut.
+// A click on a group's count asks the result list to show that group.
 
 #include <QWidget>
 #include <array>
@@ -63,10 +64,17 @@ class RunBoardView : public QWidget {
   QString cellText(int row, int column) const;
   QRect cellRect(int row, int column) const;
   const QFont& boardFont() const { return font_; }
+  // Where the count of `group` is drawn.
+  QRect groupRect(IntentGroup group) const;
   // The narrow form: pause reasons are in the rows' hints, not in the table.
   bool reasonsInHints() const { return !layout_.reasons; }
 
+ signals:
+  // A group's count was clicked: the result list is to show that group.
+  void groupChosen(IntentGroup group);
+
  protected:
+  void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;

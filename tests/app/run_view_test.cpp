@@ -204,6 +204,10 @@ TEST(RunBoard, FollowsARealRunSourceBySourceAndStaysAsItsSummary) {
   for (const std::string& phrase : f.lists().results().Items())
     other += f.lists().intentClassifier().Classify(phrase).isOther();
   EXPECT_EQ(groups[static_cast<std::size_t>(IntentGroup::Other)], other);
+  // A click on a group's count shows that group in the result list.
+  QTest::mouseClick(&board, Qt::LeftButton, {}, board.groupRect(IntentGroup::Other).center());
+  EXPECT_EQ(f.lists().resultView().Count(), other);
+  EXPECT_TRUE(IntentItem(f, "intent_other").Checked);
   EXPECT_TRUE(WaitFor([&] { return !Child<QTimer>(f, "runBoardTimer").isActive(); }, 1000));
 }
 

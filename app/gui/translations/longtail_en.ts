@@ -598,8 +598,8 @@ The file is left as it is; new sessions are kept in another file.</translation>
       <translation>Phrases %1</translation>
     </message>
     <message>
-      <source>一个词可以同时属于几个分组</source>
-      <translation>A phrase can be in several groups</translation>
+      <source>一个词可以同时属于几个分组。点击一个分组，长尾词列表只显示这一组。</source>
+      <translation>A phrase can be in several groups. Click a group to show only its phrases.</translation>
     </message>
     <message>
       <source>查询开始后，这里显示每个来源的进度、长尾词的增长和意图分组。</source>
