@@ -27,6 +27,7 @@ constexpr int kBlockGap = 10;  // between the table, the chart and the group cou
 constexpr int kScrollWidth = 17;
 constexpr int kChartWidth = 150;  // the chart's width when the table leaves room for it
 constexpr int kChartLeast = 60;
+constexpr int kGroupsWidth = 170;  // the group counts' width when the table leaves room
 
 QString FromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -172,11 +173,15 @@ bool RunBoardView::layOut() {
   next.reasons = tableNeeds(true) + chartLeast <= forTableAndChart;
   const int needs = tableNeeds(next.reasons);
   const int chartWidth = std::clamp(forTableAndChart - needs, chartLeast, kChartWidth);
-  const int tableWidth = std::max(needs, forTableAndChart - chartWidth);
+  int tableWidth = std::max(needs, forTableAndChart - chartWidth);
+  // Room to spare widens the group counts first (up to kGroupsWidth), then the state column.
+  const int wider = std::max(0, std::min(tableWidth - needs, kGroupsWidth - groupsWidth));
+  tableWidth -= wider;
 
   next.table = QRect(inner.left(), inner.top(), tableWidth, inner.height());
   next.chart = QRect(next.table.right() + 1 + kBlockGap, inner.top(), chartWidth, inner.height());
-  next.groups = QRect(next.chart.right() + 1 + kBlockGap, inner.top(), groupsWidth, inner.height());
+  next.groups =
+      QRect(next.chart.right() + 1 + kBlockGap, inner.top(), groupsWidth + wider, inner.height());
   // The state column takes what the table has to spare.
   int x = next.table.left();
   for (int c = 0; c < kColumns; ++c) {
@@ -185,9 +190,12 @@ bool RunBoardView::layOut() {
     next.columns.push_back({x, width});
     x += width + kGap;
   }
-  next.groupColumns[0] = {next.groups.left(), needed_[GroupColumn]};
-  next.groupColumns[1] = {next.groups.right() + 1 - needed_[SecondGroupColumn],
-                          needed_[SecondGroupColumn]};
+  // Two equal columns when both fit in half the width, else each as wide as it needs.
+  const int half = (next.groups.width() - kGap) / 2;
+  const bool halves = half >= needed_[GroupColumn] && half >= needed_[SecondGroupColumn];
+  const int second = halves ? half : needed_[SecondGroupColumn];
+  next.groupColumns[0] = {next.groups.left(), halves ? half : needed_[GroupColumn]};
+  next.groupColumns[1] = {next.groups.right() + 1 - second, second};
   const bool changed = next.columns != layout_.columns || next.reasons != layout_.reasons ||
                        next.table != layout_.table || next.line != layout_.line ||
                        next.groupColumns != layout_.groupColumns || next.chart != layout_.chart;
