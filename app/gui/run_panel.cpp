@@ -294,6 +294,7 @@ void RunPanel::resumeRun(const HarvestSession& session) {
   statusPanel_->SetCaption(tr("继续上次中断的查询"));
   run_->Resume(session.chains, static_cast<std::int32_t>(session.seeds.size()), session.failed);
   syncRunButtons();
+  if (run_->Running()) emit runResumed();
 }
 
 // --- HarvestHost ----------------------------------------------------------------------

@@ -83,6 +83,8 @@ class RunPanel : public QObject, public HarvestHost {
  signals:
   // Query started a run on these seeds (the memo lines it listed) and expansion suffixes.
   void queryStarted(const std::vector<std::string>& seeds, const std::string& expansion);
+  // An interrupted run was taken up again.
+  void runResumed();
   // A status was shown while no run goes: a run finished or stopped, or Query was refused.
   void runEnded();
   // The filter button: results that contain none of the memo lines are to go.
