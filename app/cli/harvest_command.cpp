@@ -422,6 +422,7 @@ LONGTAIL_CLI_COMMAND(
         "listed, how many a second, and each source's state (asking, waiting, paused, ...).\n"
         "SIGINT, SIGTERM and SIGHUP press Stop; a second one cancels the requests in\n"
         "flight, writes what was found and exits 130. At the end stderr carries one line\n"
-        "per source (asked, answered, failed, blocked) and the number of phrases.\n"
+        "per source (asked, answered, failed, blocked), then the phrases listed and the\n"
+        "totals, naming only the sources that had failures or blocks.\n"
         "Exit codes: 0 done, 1 I/O error, 2 usage error, 3 no request was answered,\n"
         "130 interrupted.\n");

@@ -99,7 +99,7 @@ std::string ShapedAnswer(const Source& source, std::string_view query,
 
 namespace {
 
-// `cell` around a link to each phrase, `perRow` cells to a table row.
+// A link to each phrase between `open` and `close`, `perRow` of them to a table row.
 std::string LinkRows(const std::vector<std::string>& phrases, const std::string& path,
                      const char* open, const char* close, std::size_t perRow) {
   std::string rows = "<tr>";
@@ -115,13 +115,13 @@ std::string LinkRows(const std::vector<std::string>& phrases, const std::string&
 std::string So360Block(const std::vector<std::string>& phrases) {
   return "<div id=\"rs\" class=\"mod-rs\"><h3 class=\"title\">相关搜索<a href=\"/feedback\" "
          "class=\"fb\">反馈</a></h3><table>\n" +
-         LinkRows(phrases, "/s?src=related&q=", "<th>", "</th>", 5) + "\n</table></div>\n";
+         LinkRows(phrases, "/s?src=related&amp;q=", "<th>", "</th>", 5) + "\n</table></div>\n";
 }
 
 std::string SogouBlock(const std::vector<std::string>& phrases) {
   return "<div class=\"hint-mid\"><table id=\"hint_container\"><caption>相关搜索</caption>"
          "<tbody>\n" +
-         LinkRows(phrases, "/web?ie=utf8&query=", "<td><p>", "</p></td>", 5) +
+         LinkRows(phrases, "/web?ie=utf8&amp;query=", "<td><p>", "</p></td>", 5) +
          "\n</tbody></table></div>\n";
 }
 
