@@ -80,6 +80,26 @@
       <source>（已关闭）</source>
       <translation> (closed)</translation>
     </message>
+    <message>
+      <source>（被拦截）</source>
+      <translation> (blocked)</translation>
+    </message>
+    <message>
+      <source>中国</source>
+      <translation>China</translation>
+    </message>
+    <message>
+      <source>国际</source>
+      <translation>World</translation>
+    </message>
+    <message>
+      <source>全选</source>
+      <translation>All</translation>
+    </message>
+    <message>
+      <source>全不选</source>
+      <translation>None</translation>
+    </message>
   </context>
   <context>
     <name>main</name>
