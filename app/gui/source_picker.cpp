@@ -64,17 +64,25 @@ SourcePicker::SourcePicker(QWidget* parent, lq::LqSkinData* data, const QRect& b
   panel_->setAttribute(Qt::WA_NoMouseReplay);
   frame_ = Skinned(new lq::LqSkinPanel(panel_), data, "panel", "sourcesPanelFrame");
   frame_->SetBorderStyle(lq::BevelStyle::Frame);
-  for (Group& group : groups_) BuildGroup(group, frame_, data);
-  for (const Source& source : AllSources()) {
-    QWidget* groupBox = groups_[source.group == SourceGroup::China ? 0 : 1].box;
-    const std::string name = "source-" + source.id;
-    auto* box = Skinned(new lq::LqSkinCheckRadioBox(groupBox), data, "checkbox", name.c_str());
-    box->setToolTip(QString::fromStdString(source.id));
-    box->SetChecked(std::find(kDefaultSources.begin(), kDefaultSources.end(), source.id) !=
-                    kDefaultSources.end());
-    connect(box, &lq::LqSkinCheckRadioBox::clicked, this, [this, box] { BoxClicked(box); });
-    entries_.push_back({&source, box});
+  // Made group by group, so that Tab goes through the panel in reading order: a group's
+  // buttons, then its sources.
+  for (Group& group : groups_) {
+    BuildGroup(group, frame_, data);
+    for (const Source& source : AllSources()) {
+      if (source.group != group.group) continue;
+      const std::string name = "source-" + source.id;
+      auto* box = Skinned(new lq::LqSkinCheckRadioBox(group.box), data, "checkbox", name.c_str());
+      box->setToolTip(QString::fromStdString(source.id));
+      box->SetChecked(std::find(kDefaultSources.begin(), kDefaultSources.end(), source.id) !=
+                      kDefaultSources.end());
+      connect(box, &lq::LqSkinCheckRadioBox::clicked, this, [this, box] { BoxClicked(box); });
+      entries_.push_back({&source, box});
+    }
   }
+  // The choice is read in registry order.
+  std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+    return a.source < b.source;  // the sources lie in one vector
+  });
   ShowStates();
   connect(button_, &lq::LqSkinButton::clicked, this, [this] { Open(); });
 }

@@ -3,6 +3,7 @@
 // the next run asks.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
@@ -149,6 +150,25 @@ TEST(SourcePicker, EnglishWindowShowsEnglishNames) {
               QStringLiteral("World"));
   }
   UseUiLanguage(UiLanguage::Chinese);
+}
+
+// The keyboard goes through the open panel in reading order, Space checks, Esc closes.
+TEST(SourcePicker, KeyboardReadsThePanelInOrder) {
+  DemoWindow w;
+  MainWindow& f = *w.window;
+  auto& panel = Child<QWidget>(f, "sourcesPanel");
+  ClickCentre(Child<QWidget>(f, "sourcesButton"));
+  ASSERT_TRUE(panel.isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), &SourceBox(f, "soso"));
+  // Down the China column, not on to the registry's next source (google).
+  SourceBox(f, "baidu").setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), &SourceBox(f, "so360"));
+  SourceBox(f, "google").setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_TRUE(SourceBox(f, "google").Checked());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(panel.isVisible());
 }
 
 // Without the classic hosts the first start asks 百度联想 and 百度; the picker lists the
