@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -17,9 +18,10 @@ namespace longtail {
 
 namespace {
 
-constexpr int kPad = 6;         // around and between the group boxes, and inside them
-constexpr int kRow = 22;        // one check box, and the row of group buttons
-constexpr int kMinGroup = 150;  // a group box with short names still shows its buttons
+constexpr int kPad = 6;           // around and between the group boxes, and inside them
+constexpr int kRow = 22;          // one check box, and the row of group buttons
+constexpr int kMinGroup = 150;    // a group box with short names still shows its buttons
+constexpr int kRefreshMs = 1000;  // how often an open panel reads the run's blocked sources
 
 QString Text(const char* text) {
   return QCoreApplication::translate("longtail::SourcePicker", text);
@@ -85,6 +87,16 @@ SourcePicker::SourcePicker(QWidget* parent, lq::LqSkinData* data, const QRect& b
   });
   ShowStates();
   connect(button_, &lq::LqSkinButton::clicked, this, [this] { Open(); });
+  // A service may block the run while the panel is open: its caption follows.
+  refreshTimer_ = new QTimer(this);
+  refreshTimer_->setObjectName(QStringLiteral("sourcesRefreshTimer"));
+  refreshTimer_->setInterval(kRefreshMs);
+  connect(refreshTimer_, &QTimer::timeout, this, [this] {
+    if (!panel_->isVisible())
+      refreshTimer_->stop();
+    else if (ShowStates())
+      Place();
+  });
 }
 
 void SourcePicker::BuildGroup(Group& group, QWidget* parent, lq::LqSkinData* data) {
@@ -149,13 +161,16 @@ void SourcePicker::BoxClicked(lq::LqSkinCheckRadioBox* box) {
   bulk_ = false;
 }
 
-void SourcePicker::ShowStates() {
+bool SourcePicker::ShowStates() {
   const bool english = CurrentUiLanguage() == UiLanguage::English;
   const std::vector<std::string> blocked = blocked_ ? blocked_() : std::vector<std::string>{};
+  bool changed = false;
   for (const Entry& entry : entries_) {
     const bool isBlocked =
         std::find(blocked.begin(), blocked.end(), entry.source->id) != blocked.end();
-    entry.box->SetCaption(SourceCaption(*entry.source, english, isBlocked));
+    const QString caption = SourceCaption(*entry.source, english, isBlocked);
+    changed = changed || caption != entry.box->Caption();
+    entry.box->SetCaption(caption);
   }
   groups_[0].box->SetCaption(Text("中国"));
   groups_[1].box->SetCaption(Text("国际"));
@@ -163,6 +178,7 @@ void SourcePicker::ShowStates() {
     group.all->SetCaption(Text("全选"));
     group.none->SetCaption(Text("全不选"));
   }
+  return changed;
 }
 
 QSize SourcePicker::Layout() {
@@ -214,6 +230,14 @@ QSize SourcePicker::Layout() {
 
 void SourcePicker::Open() {
   ShowStates();
+  Place();
+  panel_->show();
+  panel_->raise();
+  if (!entries_.empty()) entries_.front().box->setFocus(Qt::PopupFocusReason);
+  refreshTimer_->start();
+}
+
+void SourcePicker::Place() {
   const QSize size = Layout();
   QWidget* window = button_->window();
   const QRect button(button_->mapToGlobal(QPoint(0, 0)), button_->size());
@@ -221,9 +245,6 @@ void SourcePicker::Open() {
   QScreen* screen = window->screen();
   const QRect work = screen ? screen->availableGeometry() : windowRect;
   panel_->setGeometry(DropDownBounds(button, size, windowRect, work));
-  panel_->show();
-  panel_->raise();
-  if (!entries_.empty()) entries_.front().box->setFocus(Qt::PopupFocusReason);
 }
 
 QRect DropDownBounds(const QRect& button, const QSize& size, const QRect& window,

@@ -17,6 +17,7 @@
 
 #include "harvest/sources/source.h"
 
+class QTimer;
 class QWidget;
 
 namespace lq {
@@ -65,9 +66,13 @@ class SourcePicker : public QObject {
 
   void BuildGroup(Group& group, QWidget* parent, lq::LqSkinData* data);
   void BoxClicked(lq::LqSkinCheckRadioBox* box);
-  void ShowStates();
+  // Brings the captions up to date with the language and the blocked sources; true when
+  // one changed.
+  bool ShowStates();
   // Sizes the group boxes to their captions; returns the panel's size.
   QSize Layout();
+  // Lays the panel out and puts it at the button.
+  void Place();
 
   lq::LqSkinXFormButton* button_;
   QWidget* panel_;
@@ -75,7 +80,8 @@ class SourcePicker : public QObject {
   std::vector<Entry> entries_;
   Group groups_[2];
   std::function<std::vector<std::string>()> blocked_;
-  bool bulk_ = false;  // a group command or Choose sets several boxes
+  QTimer* refreshTimer_ = nullptr;  // runs while the panel is open
+  bool bulk_ = false;               // a group command or Choose sets several boxes
 };
 
 // Where a drop-down of `size` opens for a button at `button` (screen coordinates): under it,

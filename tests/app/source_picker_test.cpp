@@ -115,22 +115,24 @@ TEST(SourcePicker, GroupButtonsChooseAllOrNoneOfTheirMarket) {
   EXPECT_EQ(CheckedIds(f), std::vector<std::string>{"google"});
 }
 
-// A service that blocked the run says so in the picker; a closed one says it has closed.
+// A service that blocks the run says so in the open picker; a closed one says it has closed.
 TEST(SourcePicker, ShowsBlockedAndClosedServices) {
   demo::DemoOptions options;
   options.blockAfter = 3;
   options.blockFor = std::chrono::seconds(30);
   DemoWindow w(options);
   MainWindow& f = *w.window;
-  Child<lq::LqSkinBorderlessMemo>(f, "seedsMemo").SetText(QStringLiteral("手机"));
-  f.runPanel().startQuery();
-  ASSERT_TRUE(WaitFor([&] { return f.runPanel().run().Counts("baidu-related").blocked > 0; }));
-  f.runPanel().stopQuery();
-  WaitFor([&] { return !f.runPanel().run().Running(); });
   ClickCentre(Child<QWidget>(f, "sourcesButton"));
-  EXPECT_TRUE(SourceBox(f, "baidu-related").Caption().endsWith(QStringLiteral("（被拦截）")));
+  EXPECT_EQ(SourceBox(f, "baidu-related").Caption(), QStringLiteral("百度（广泛相关时）"));
+  Child<lq::LqSkinBorderlessMemo>(f, "seedsMemo").SetText(QStringLiteral("手机"));
+  f.runPanel().startQuery();  // the classic pair, soso closed
+  EXPECT_TRUE(WaitFor([&] {
+    return SourceBox(f, "baidu-related").Caption().endsWith(QStringLiteral("（被拦截）"));
+  })) << SourceBox(f, "baidu-related").Caption().toStdString();
   EXPECT_TRUE(SourceBox(f, "soso").Caption().endsWith(QStringLiteral("（已关闭）")));
   EXPECT_EQ(SourceBox(f, "google").Caption(), QStringLiteral("谷歌"));
+  f.runPanel().stopQuery();
+  WaitFor([&] { return !f.runPanel().run().Running(); });
 }
 
 // The English window names the sources in English, in a panel that opens at the button.
