@@ -61,6 +61,7 @@ SourcePicker::SourcePicker(QWidget* parent, lq::LqSkinData* data, const QRect& b
       groups_{{SourceGroup::China}, {SourceGroup::World}} {
   button_->SetCaption(Text("来源"));
   button_->SetBounds(buttonBounds);
+  button_->setToolTip(Text("选择要查询的来源"));
   panel_->setObjectName(QStringLiteral("sourcesPanel"));
   // A click on the button while the panel is open only closes it.
   panel_->setAttribute(Qt::WA_NoMouseReplay);

@@ -100,6 +100,10 @@
       <source>全不选</source>
       <translation>None</translation>
     </message>
+    <message>
+      <source>选择要查询的来源</source>
+      <translation>Choose the sources to ask</translation>
+    </message>
   </context>
   <context>
     <name>main</name>
