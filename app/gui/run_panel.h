@@ -100,6 +100,8 @@ class RunPanel : public QObject, public HarvestHost {
   // Query is offered only while no run goes (a refusal would be overwritten at once),
   // Stop only while one does.
   void syncRunButtons();
+  // The sources whose services blocked requests of the current or last run.
+  std::vector<std::string> blockedSources() const;
 
   HarvestEndpoints endpoints_;  // where the services are, for the run that is made
   std::string pacingHost_;      // decides the default pacing delay (this machine or not)

@@ -80,6 +80,30 @@
       <source>（已关闭）</source>
       <translation> (closed)</translation>
     </message>
+    <message>
+      <source>（被拦截）</source>
+      <translation> (blocked)</translation>
+    </message>
+    <message>
+      <source>中国</source>
+      <translation>China</translation>
+    </message>
+    <message>
+      <source>国际</source>
+      <translation>World</translation>
+    </message>
+    <message>
+      <source>全选</source>
+      <translation>All</translation>
+    </message>
+    <message>
+      <source>全不选</source>
+      <translation>None</translation>
+    </message>
+    <message>
+      <source>选择要查询的来源</source>
+      <translation>Choose the sources to ask</translation>
+    </message>
   </context>
   <context>
     <name>main</name>
