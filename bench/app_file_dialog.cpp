@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/qt_bench_main.h"
 #include "skin/data/skin_data.h"
 #include "skin/data/stored_skin.h"
 #include "skin/dialogs/open_dialog.h"
@@ -100,11 +101,5 @@ BENCHMARK(BM_DetailsViewRepaint)->Unit(benchmark::kMillisecond);
 }  // namespace lq
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  lq::InstallSkinFontSubstitutions();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench_support::RunQtBenchmarks(argc, argv);
 }

@@ -18,6 +18,7 @@
 #include "app/gui/lists_pane.h"
 #include "app/gui/main_window.h"
 #include "app/gui/run_panel.h"
+#include "bench/qt_bench_main.h"
 #include "harvest/demo/demo_service.h"
 #include "harvest/files/auto_save.h"
 #include "harvest/files/result_file.h"
@@ -297,11 +298,5 @@ BENCHMARK(BM_AutoSaveWorkerSave)->Arg(1000000)->Unit(benchmark::kMillisecond)->I
 }  // namespace longtail
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  lq::InstallSkinFontSubstitutions();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench_support::RunQtBenchmarks(argc, argv);
 }

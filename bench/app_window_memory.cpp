@@ -31,6 +31,7 @@
 #include "app/gui/run_panel.h"
 #include "app/gui/session_controller.h"
 #include "bench/harvested_list.h"
+#include "bench/qt_bench_main.h"
 #include "harvest/demo/demo_service.h"
 #include "harvest/files/session_keeper.h"
 #include "skin/controls/memo.h"
@@ -202,11 +203,5 @@ BENCHMARK(BM_WindowResumeMemory)
 }  // namespace longtail
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  lq::InstallSkinFontSubstitutions();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench_support::RunQtBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "bench/qt_bench_main.h"
 #include "skin/data/skin_data.h"
 #include "skin/data/stored_skin.h"
 #include "skin/embedded/embedded_skin.h"
@@ -71,11 +72,5 @@ BENCHMARK(BM_ShowSkinnedHint)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  lq::InstallSkinFontSubstitutions();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench_support::RunQtBenchmarks(argc, argv);
 }

@@ -195,18 +195,33 @@ HarvestFiles FilesOf(const HarvestOptions& o) {
           o.intent.keep};
 }
 
-// The summary lines on stderr; returns whether any request was answered (or none made).
+// The summary lines on stderr: one per source, then one of totals that names only the
+// sources that had failures or blocks, so that it stays short however many sources ran.
+// Returns whether any request was answered (or none made).
 bool PrintSummary(const HarvestRun& run, const PhraseList& results) {
-  int asked = 0, answered = 0;
-  for (const Source* source : run.ChainSources()) {
+  ChainCounts total;
+  std::string failing, blocking;
+  const std::vector<const Source*> sources = run.ChainSources();
+  for (const Source* source : sources) {
     const ChainCounts& c = run.Counts(source->id);
     std::fprintf(stderr, "source %s: asked=%d answered=%d failed=%d blocked=%d\n",
                  source->id.c_str(), c.asked, c.answered, c.failed, c.blocked);
-    asked += c.asked;
-    answered += c.answered;
+    total.asked += c.asked;
+    total.answered += c.answered;
+    total.failed += c.failed;
+    total.blocked += c.blocked;
+    if (c.failed > 0) failing += " " + source->id;
+    if (c.blocked > 0) blocking += " " + source->id;
   }
-  std::fprintf(stderr, "summary: phrases=%d\n", results.Count());
-  return asked == 0 || answered > 0;
+  std::string trouble;
+  if (!failing.empty()) trouble = "failed:" + failing;
+  if (!blocking.empty())
+    trouble += (trouble.empty() ? "" : "; ") + std::string("blocked:") + blocking;
+  std::fprintf(stderr,
+               "summary: phrases=%d sources=%zu asked=%d answered=%d failed=%d blocked=%d%s\n",
+               results.Count(), sources.size(), total.asked, total.answered, total.failed,
+               total.blocked, trouble.empty() ? "" : (" (" + trouble + ")").c_str());
+  return total.asked == 0 || total.answered > 0;
 }
 
 // --resume FILE: the session's seeds and options are the run's; options given on the
@@ -407,6 +422,7 @@ LONGTAIL_CLI_COMMAND(
         "listed, how many a second, and each source's state (asking, waiting, paused, ...).\n"
         "SIGINT, SIGTERM and SIGHUP press Stop; a second one cancels the requests in\n"
         "flight, writes what was found and exits 130. At the end stderr carries one line\n"
-        "per source (asked, answered, failed, blocked) and the number of phrases.\n"
+        "per source (asked, answered, failed, blocked), then the phrases listed and the\n"
+        "totals, naming only the sources that had failures or blocks.\n"
         "Exit codes: 0 done, 1 I/O error, 2 usage error, 3 no request was answered,\n"
         "130 interrupted.\n");

@@ -33,6 +33,8 @@ int RunServeDemo(const std::vector<std::string>& args) {
   std::string host = "127.0.0.1";
   long long port = kDemoDefaultPort;
   demo::DemoOptions options;
+  // The user's own sources first: the demo answers them too, and --block may name them.
+  if (int rc = InstallSourcesFor(args, "serve-demo")) return rc;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string option = args[i];
     bool missing = false;
@@ -41,7 +43,7 @@ int RunServeDemo(const std::vector<std::string>& args) {
       if (missing) return BadValue(option + " needs an address");
       host = *v;
     } else if (auto v = OptionValue(args, i, "--sources-file", missing)) {
-      // Read below, with the user's own sources: the demo answers them too.
+      // Read above.
     } else if (auto v = OptionValue(args, i, "--port", missing)) {
       auto n = ParseNumber(*v, 0, 65535);
       if (!n) return BadValue(option + " needs a port number (0 picks a free one)");
@@ -58,7 +60,6 @@ int RunServeDemo(const std::vector<std::string>& args) {
       }
     }
   }
-  if (int rc = InstallSourcesFor(args, "serve-demo")) return rc;
   std::signal(SIGINT, OnQuitSignal);
   std::signal(SIGTERM, OnQuitSignal);
   demo::DemoService service(options, host, static_cast<int>(port));
@@ -80,9 +81,9 @@ int RunServeDemo(const std::vector<std::string>& args) {
 
 LONGTAIL_CLI_COMMAND(
     serve_demo, "serve-demo",
-    "serve-demo [--host 127.0.0.1] [--port P] [--phrases N] [--delay-ms MS] [--fail-every N] "
-    "[--empty-every N] [--cut-every N] [--drip-ms MS] [--block-after N] [--block-seconds S] "
-    "[--sources-file FILE]",
+    "serve-demo [--host 127.0.0.1] [--port P] [--phrases N] [--delay-ms [ID=]MS] "
+    "[--fail-every N] [--empty-every N] [--cut-every N] [--drip-ms MS] [--block ID[,ID...]] "
+    "[--block-after N] [--block-seconds S] [--sources-file FILE]",
     longtail::cli::RunServeDemo,
     "Serves every source's path (the user's own sources and --sources-file too) in\n"
     "that source's format from a built-in phrase graph, misbehaving as real services\n"

@@ -28,7 +28,21 @@ void AdPane::Navigate(const std::string& url) {
   request_->StartDownload();
 }
 
+void AdPane::SetIdleView(QWidget* view) {
+  idleView_ = view;
+  view->setParent(this);
+  view->setGeometry(rect());
+  view->show();
+  view->raise();
+}
+
+void AdPane::resizeEvent(QResizeEvent* event) {
+  QTextBrowser::resizeEvent(event);
+  if (idleView_) idleView_->setGeometry(rect());
+}
+
 void AdPane::ShowPage(const std::string& body) {
+  if (idleView_) idleView_->hide();
   const std::string utf8 = IsShortFormUtf8(body) ? body : Cp936ToUtf8(body);
   setHtml(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
   DocumentComplete();

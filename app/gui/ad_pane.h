@@ -1,7 +1,8 @@
 #pragma once
 // The advertisement pane: downloads the page with the download component and
-// shows it without scroll bars, frame or margin. Nothing answering leaves it empty; the
-// rest of the window is not affected either way.
+// shows it without scroll bars, frame or margin. Until a page shows (and when none is set
+// or none answers) the pane shows its idle view, the run board; the rest of the window is
+// not affected either way.
 
 #include <QTextBrowser>
 #include <memory>
@@ -22,8 +23,14 @@ class AdPane : public QTextBrowser {
   void Navigate(const std::string& url);
   // Shows a page body (UTF-8 or code page 936 bytes).
   void ShowPage(const std::string& body);
+  // What the pane shows while no page is shown (the run board): it fills the pane until a
+  // page arrives, and stays when none does.
+  void SetIdleView(QWidget* view);
   bool Loading() const { return request_ && request_->Downloading(); }
   int DocumentsCompleted() const { return documentsCompleted_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // What the document-complete handler does: no scroll bars, no margin, no border.
@@ -33,6 +40,7 @@ class AdPane : public QTextBrowser {
   Dispatcher& dispatcher_;
   std::unique_ptr<HttpDownload> request_;
   int documentsCompleted_ = 0;
+  QWidget* idleView_ = nullptr;
 };
 
 }  // namespace longtail

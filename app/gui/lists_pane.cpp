@@ -6,16 +6,21 @@
 #include <QDrag>
 #include <QEvent>
 #include <QMimeData>
+#include <QStringList>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 
+#include "app/gui/intent_filter_menu.h"
 #include "app/gui/list_commands.h"
 #include "app/gui/phrase_transfer.h"
+#include "app/gui/result_provenance.h"
 #include "app/gui/result_search_bar.h"
 #include "app/gui/shortcuts.h"
 #include "app/gui/skinned_controls.h"
 #include "app/gui/window_messages.h"
 #include "app/gui/window_settings.h"
+#include "harvest/intent/intent_words.h"
 #include "harvest/sources/source_registry.h"
 #include "skin/controls/align_layout.h"
 #include "skin/controls/skin_button.h"
@@ -54,6 +59,7 @@ ListsPane::ListsPane(QWidget* window, QWidget* client, lq::LqSkinData* skin,
     : messages_(messages),
       searchHost_(BaiduSearchHost(settings)),
       googleHost_(settings.googleHost) {
+  loadIntentWords();
   buildCommandBar(client, skin);
   buildLists(client, skin);
   buildMenus(window, skin);
@@ -65,6 +71,20 @@ ListsPane::ListsPane(QWidget* window, QWidget* client, lq::LqSkinData* skin,
 }
 
 ListsPane::~ListsPane() = default;
+
+void ListsPane::loadIntentWords() {
+  IntentWordsLoad load = LoadIntentWords("");
+  if (load.fault == IntentFileFault::None) {
+    intent_ = std::make_unique<IntentClassifier>(load.words);
+    return;
+  }
+  // A user file that cannot be read leaves the built-in lists, and the user is told why
+  // once the window is wired to show it.
+  intent_ = std::make_unique<IntentClassifier>(BuiltInIntentWords());
+  const QString error = QString::fromStdString(load.error);
+  QTimer::singleShot(0, this,
+                     [this, error] { emit notice(tr("意图词表没有读入：%1").arg(error)); });
+}
 
 void ListsPane::buildCommandBar(QWidget* client, lq::LqSkinData* data) {
   auto* commandBar = Skinned(new lq::LqSkinPanel(client), data, "panel", "commandBar");
@@ -116,6 +136,7 @@ void ListsPane::buildLists(QWidget* client, lq::LqSkinData* data) {
   resultList_ = makeList(resultGroup, "resultList", std::move(resultView));
   resultList_->SetUseSkinItemHeight(false);
   resultList_->SetDefaultItemHeight(20);
+  new ResultProvenanceHints(resultList_, *resultView_);
   resultCountLabel_ = Label(resultGroup, data, "resultCountLabel", QStringLiteral("(0)"));
   resultCountLabel_->move(10, 1);
 
@@ -184,6 +205,13 @@ void ListsPane::buildMenus(QWidget* window, lq::LqSkinData* skin) {
   item(resultMenu_, "clearItem", tr("清空所有关键词"), &ListsPane::clearResults);
   item(resultMenu_, "baiduSearchItem", tr("到百度搜索"), &ListsPane::searchResultOnBaidu);
   item(resultMenu_, "googleSearchItem", tr("到谷歌搜索"), &ListsPane::searchResultOnGoogle);
+  item(resultMenu_, "copyChainItem", tr("复制来源链"), &ListsPane::copyResultChains)
+      ->SetUpdateHandler([this](lq::MenuItem& it) { it.Enabled = results().SelectedCount() > 0; });
+  resultMenu_->Items.Add(QStringLiteral("-"));
+  intentFilter_ = std::make_unique<IntentFilterMenu>(
+      resultMenu_->Items, *intent_, [this](PhraseFilter::Condition condition) {
+        setResultCondition(PhraseFilter::Slot::Group, std::move(condition));
+      });
 
   exportMenu_ = new lq::LqSkinPopupMenu(window);
   exportMenu_->setObjectName(QStringLiteral("exportMenu"));
@@ -450,6 +478,14 @@ void ListsPane::copySelectionToClipboard(const PhraseList& list) {
   const std::vector<std::string> selected = SelectedPhrases(list);
   if (selected.empty()) return;  // the clipboard keeps what it holds
   QApplication::clipboard()->setText(PhrasesToText(selected));
+}
+
+void ListsPane::copyResultChains() {
+  if (results().SelectedCount() == 0) return;  // the clipboard keeps what it holds
+  QStringList chains;
+  for (int i = 0; i < results().Count(); ++i)
+    if (results().Selected(i)) chains << ProvenanceChain(results(), i);
+  QApplication::clipboard()->setText(chains.join(QLatin1Char('\n')));
 }
 
 void ListsPane::pasteIntoExports() {

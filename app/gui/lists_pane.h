@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class MenuItem;
 namespace longtail {
 
 struct MainWindowSettings;
+class IntentClassifier;
+class IntentFilterMenu;
 class ResultSearchBar;
 class WindowMessages;
 
@@ -51,6 +54,11 @@ class ListsPane : public QObject {
   // condition set) accepts.
   const FilteredListModel& resultView() const { return *resultView_; }
   ResultSearchBar& searchBar() { return *searchBar_; }
+  // What sorts the phrases into intent groups: the built-in word lists, changed by the
+  // user's intent.json when it reads well.
+  const IntentClassifier& intentClassifier() const { return *intent_; }
+  // The result list's filter by intent group (in the result list's menu).
+  IntentFilterMenu& intentFilter() { return *intentFilter_; }
   // Sets one condition of what the result list shows (an empty one clears it); the other
   // conditions stay. The search bar owns the Search slot.
   void setResultCondition(PhraseFilter::Slot slot, PhraseFilter::Condition condition);
@@ -89,6 +97,8 @@ class ListsPane : public QObject {
   void clearResults();
   void clearExports();
   void clearAllLists();  // asks first when either list holds data
+  // Copies where the selected results came from, one chain a line ("手机 › 手机品牌").
+  void copyResultChains();
   void searchResultOnBaidu();
   void searchResultOnGoogle();
   void searchExportOnBaidu();
@@ -121,6 +131,7 @@ class ListsPane : public QObject {
   void buildLists(QWidget* client, lq::LqSkinData* skin);
   void buildMenus(QWidget* window, lq::LqSkinData* skin);
   void buildKeys(QWidget* window);
+  void loadIntentWords();
   void copySelectionToClipboard(const PhraseList& list);
   void searchCurrentPhrase(const PhraseList& list, bool google);
   void openInBrowser(const std::string& url);
@@ -157,6 +168,8 @@ class ListsPane : public QObject {
   lq::LqSkinPopupMenu* exportMenu_ = nullptr;
   std::vector<QWidget*> commandButtons_;  // the command bar's, left to right
   lq::MenuItem* copyAllItem_ = nullptr;   // the command bar's copy button performs it
+  std::unique_ptr<IntentClassifier> intent_;
+  std::unique_ptr<IntentFilterMenu> intentFilter_;
 };
 
 }  // namespace longtail

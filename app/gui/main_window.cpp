@@ -5,8 +5,10 @@
 
 #include "app/gui/ad_pane.h"
 #include "app/gui/export_autosave_controller.h"
+#include "app/gui/intent_filter_menu.h"
 #include "app/gui/lists_pane.h"
 #include "app/gui/qt_dispatcher.h"
+#include "app/gui/run_board_view.h"
 #include "app/gui/run_panel.h"
 #include "app/gui/session_controller.h"
 #include "app/gui/settings_store.h"
@@ -47,6 +49,17 @@ MainWindow::MainWindow(MainWindowSettings settings, QWidget* parent) : QWidget(p
   lq::SetAlign(adPane_, lq::DockAlign::Top);
   lists_ = std::make_unique<ListsPane>(this, client, skin, settings, *messages_);
   runPanel_->createRun(*dispatcher_, lists_->results(), lists_->exports());
+  // The pane shows the run board unless an advertisement page is shown.
+  HarvestRun& run = runPanel_->run();
+  auto* board = new RunBoardView(
+      adPane_, skin,
+      {[&run] { return run.Running(); }, [&run](auto now) { return run.ChainStatuses(now); }},
+      lists_->results(), lists_->intentClassifier());
+  adPane_->SetIdleView(board);
+  connect(runPanel_.get(), &RunPanel::queryStarted, board, &RunBoardView::runStarted);
+  connect(runPanel_.get(), &RunPanel::runResumed, board, &RunBoardView::runStarted);
+  connect(board, &RunBoardView::groupChosen, lists_.get(),
+          [this](IntentGroup group) { lists_->intentFilter().choose(IntentGroups::Of(group)); });
   exportAutoSave_ = std::make_unique<ExportAutoSaveController>(this, skin, runPanel_->autoSaveRow(),
                                                                lists_->results(), lists_->exports(),
                                                                *dispatcher_, *messages_, settings);

@@ -1,10 +1,10 @@
 #pragma once
 // The main window: the run panel (seeds, the run's options, Query and Stop, the harvest
-// run), the advertisement pane, the lists pane (command bar, the result and export lists
-// and their commands), the export and auto-save controller and the session controller, in
-// the skinned frame. The window makes its parts, wires their signals, remembers their
-// settings and its place between starts, and asks before it closes on a run, on results
-// never saved or on an export list never exported.
+// run), the advertisement pane (the run board while it shows no page), the lists pane (command bar,
+// the result and export lists and their commands), the export and auto-save controller and the
+// session controller, in the skinned frame. The window makes its parts, wires their signals,
+// remembers their settings and its place between starts, and asks before it closes on a run, on
+// results never saved or on an export list never exported.
 //
 // Every control carries an objectName ("queryButton", "resultList", ...) so that tests and
 // tools find it with findChild; the parts themselves are reached through the accessors.

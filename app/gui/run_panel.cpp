@@ -187,6 +187,7 @@ void RunPanel::buildOptions(QWidget* topPanel, QWidget* client, lq::LqSkinData* 
   // The sources and the seed expansion sit in the free ends of two rows.
   sourcePicker_ = new SourcePicker(topPanel, data, {787, 80, 32, 22});
   sourcePicker_->Button()->SetCanFocused(true);  // a tab stop as the other buttons are
+  sourcePicker_->SetBlockedSources([this] { return blockedSources(); });
   expandBox_ = CheckBox(topPanel, data, "expandBox", tr("扩展a-z"), {712, 57, 100, 25}, false);
   for (auto* button :
        {queryButton_, stopButton_, row.chooseFolderButton, filterButton_, sourcePicker_->Button()})
@@ -335,6 +336,15 @@ void RunPanel::resumeRun(const HarvestSession& session) {
   statusPanel_->SetCaption(tr("继续上次中断的查询"));
   run_->Resume(session.chains, static_cast<std::int32_t>(session.seeds.size()), session.failed);
   syncRunButtons();
+  if (run_->Running()) emit runResumed();
+}
+
+std::vector<std::string> RunPanel::blockedSources() const {
+  std::vector<std::string> ids;
+  if (!run_) return ids;
+  for (const ChainStatus& chain : run_->ChainStatuses())
+    if (chain.counts.blocked > 0 && chain.source) ids.push_back(chain.source->id);
+  return ids;
 }
 
 // --- HarvestHost ----------------------------------------------------------------------

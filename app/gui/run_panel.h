@@ -85,6 +85,8 @@ class RunPanel : public QObject, public HarvestHost {
  signals:
   // Query started a run on these seeds (the memo lines it listed) and expansion suffixes.
   void queryStarted(const std::vector<std::string>& seeds, const std::string& expansion);
+  // An interrupted run was taken up again.
+  void runResumed();
   // A status was shown while no run goes: a run finished or stopped, or Query was refused.
   void runEnded();
   // The filter button: results that contain none of the memo lines are to go.
@@ -100,6 +102,8 @@ class RunPanel : public QObject, public HarvestHost {
   // Query is offered only while no run goes (a refusal would be overwritten at once),
   // Stop only while one does.
   void syncRunButtons();
+  // The sources whose services blocked requests of the current or last run.
+  std::vector<std::string> blockedSources() const;
 
   HarvestEndpoints endpoints_;  // where the services are, for the run that is made
   std::string pacingHost_;      // decides the default pacing delay (this machine or not)

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "harvest/demo/source_answers.h"
+#include "harvest/sources/phrase_text.h"
 #include "harvest/sources/source_registry.h"
 #include "text/cp936.h"
 
@@ -64,7 +65,7 @@ std::string SuggestionAnswer(const std::vector<std::string>& phrases) {
 
 std::string ResultsPage(const std::string& query, const std::vector<std::string>& phrases,
                         bool withBlock) {
-  const std::string title = HtmlEscaped(query) + "_演示搜索";
+  const std::string title = EscapeHtmlText(query) + "_演示搜索";
   std::string page =
       "<!DOCTYPE html><html><head><meta http-equiv=\"content-type\" content=\"text/html;"
       "charset=gb2312\"><title>" +
@@ -72,7 +73,7 @@ std::string ResultsPage(const std::string& query, const std::vector<std::string>
   for (int i = 1; i <= 6; ++i) {
     page += "<table cellpadding=\"0\" cellspacing=\"0\" class=\"result\" id=\"" +
             std::to_string(i) + "\"><tr><td class=f><a href=\"http://example.invalid/" +
-            std::to_string(i) + "\" target=\"_blank\"><font size=\"3\">" + HtmlEscaped(query) +
+            std::to_string(i) + "\" target=\"_blank\"><font size=\"3\">" + EscapeHtmlText(query) +
             " - 演示结果 " + std::to_string(i) + "</font></a><br><font size=-1>" +
             "这是一条演示用的搜索结果摘要。" + "</font></td></tr></table><br>\n";
   }
@@ -116,9 +117,6 @@ HttpResponse BlockedAnswer(std::chrono::seconds retryAfter) {
   return res;
 }
 
-namespace {
-
-// The source whose request path `target` is, and the phrase it asks about (UTF-8).
 const Source* SourceOfTarget(std::string_view target, std::string& query) {
   for (const Source& source : AllSources()) {
     const std::string before = source.PathBeforePhrase();
@@ -131,8 +129,6 @@ const Source* SourceOfTarget(std::string_view target, std::string& query) {
   }
   return nullptr;
 }
-
-}  // namespace
 
 HttpResponse DemoAnswer(const PhraseGraph& graph, const HttpRequest& request) {
   HttpResponse res;
@@ -152,8 +148,9 @@ HttpResponse DemoAnswer(const PhraseGraph& graph, const HttpRequest& request) {
                            block);
   } else if (source->reader.format == AnswerReader::Format::Html) {
     res.headers.emplace_back("Content-Type", SourceAnswerType(*source));
-    res.body = RelatedBlocksPage(query, graph.HasRelatedBlock(query) ? graph.RelatedSearches(query)
-                                                                     : std::vector<std::string>{});
+    res.body = RelatedPage(
+        *source, query,
+        graph.HasRelatedBlock(query) ? graph.RelatedSearches(query) : std::vector<std::string>{});
   } else {
     res.headers.emplace_back("Content-Type", SourceAnswerType(*source));
     const int variant = static_cast<int>(source - AllSources().data());
@@ -162,22 +159,34 @@ HttpResponse DemoAnswer(const PhraseGraph& graph, const HttpRequest& request) {
   return res;
 }
 
-bool DemoService::Blocked(std::chrono::seconds& left) {
-  if (options_.blockAfter <= 0) return false;
+bool DemoService::Blocked(const Source* source, std::chrono::seconds& left) {
+  const bool some = !options_.blockSources.empty();
+  if (!some && options_.blockAfter <= 0) return false;
+  if (some && (!source || !options_.blockSources.count(source->id))) return false;
   std::lock_guard lock(blockMutex_);
+  BlockState& block = blocks_[some ? source->id : std::string()];
   const auto now = std::chrono::steady_clock::now();
-  if (blocking_ && options_.blockFor.count() > 0 && now >= blockEnds_) {
-    blocking_ = false;
-    answeredSinceBlock_ = 0;
+  if (block.blocking && options_.blockFor.count() > 0 && now >= block.ends) {
+    block.blocking = false;
+    // A block that ended lets at least one request through, even with blockAfter 0.
+    block.answered = options_.blockAfter > 0 ? 0 : -1;
   }
-  if (!blocking_ && ++answeredSinceBlock_ > options_.blockAfter) {
-    blocking_ = true;
-    blockEnds_ = now + options_.blockFor;
+  if (!block.blocking && ++block.answered > options_.blockAfter) {
+    block.blocking = true;
+    block.ends = now + options_.blockFor;
   }
-  if (!blocking_) return false;
-  left = options_.blockFor.count() > 0 ? std::chrono::ceil<std::chrono::seconds>(blockEnds_ - now)
+  if (!block.blocking) return false;
+  left = options_.blockFor.count() > 0 ? std::chrono::ceil<std::chrono::seconds>(block.ends - now)
                                        : std::chrono::seconds(0);
   return true;
+}
+
+std::chrono::milliseconds DemoService::DelayOf(const Source* source) const {
+  if (source) {
+    const auto own = options_.sourceDelay.find(source->id);
+    if (own != options_.sourceDelay.end()) return own->second;
+  }
+  return options_.delay;
 }
 
 DemoService::DemoService(DemoOptions options, const std::string& host, int port)
@@ -188,9 +197,12 @@ DemoService::DemoService(DemoOptions options, const std::string& host, int port)
         auto every = [n](int period) {
           return period > 0 && n % static_cast<std::uint64_t>(period) == 0;
         };
+        std::string query;
+        const Source* source = SourceOfTarget(request.target, query);
         std::chrono::seconds left{0};
-        HttpResponse res = Blocked(left) ? BlockedAnswer(left) : DemoAnswer(graph_, request);
-        res.delayBeforeHeaders = options_.delay;
+        HttpResponse res =
+            Blocked(source, left) ? BlockedAnswer(left) : DemoAnswer(graph_, request);
+        res.delayBeforeHeaders = DelayOf(source);
         if (res.status != 200) return res;
         if (every(options_.failEvery))
           res.dropConnection = true;

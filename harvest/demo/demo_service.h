@@ -7,11 +7,15 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "harvest/demo/phrase_graph.h"
+#include "harvest/sources/source.h"
 #include "net/loopback_http_server.h"
 
 namespace longtail::demo {
@@ -28,6 +32,11 @@ struct DemoOptions {
   // ... for this long (0: until the service stops), announced in Retry-After; then the
   // service answers blockAfter requests again before the next block.
   std::chrono::seconds blockFor{0};
+  // When not empty, only these sources block, each counting its own requests toward
+  // blockAfter (0: from its first request).
+  std::set<std::string> blockSources = {};
+  // The wait before the answers of these sources, in place of `delay`.
+  std::map<std::string, std::chrono::milliseconds> sourceDelay = {};
 };
 
 // Bytes per piece of a dripped body.
@@ -49,6 +58,8 @@ std::string ResultsPage(const std::string& query, const std::vector<std::string>
 
 // Answers one request (what the server runs for every connection).
 HttpResponse DemoAnswer(const PhraseGraph& graph, const HttpRequest& request);
+// The source whose request path `target` is (null for none), and the phrase it asks about.
+const Source* SourceOfTarget(std::string_view target, std::string& query);
 
 class DemoService {
  public:
@@ -62,16 +73,23 @@ class DemoService {
   void stop() { server_->stop(); }
 
  private:
-  // Whether this request falls into a block; sets the seconds the block has left.
-  bool Blocked(std::chrono::seconds& left);
+  // Whether a request to `source` (null: no source's path) falls into a block; sets the
+  // seconds the block has left.
+  bool Blocked(const Source* source, std::chrono::seconds& left);
+  std::chrono::milliseconds DelayOf(const Source* source) const;
+
+  // One block's course: the requests answered since it ended, and when it ends.
+  struct BlockState {
+    int answered = 0;
+    bool blocking = false;
+    std::chrono::steady_clock::time_point ends;
+  };
 
   DemoOptions options_;
   PhraseGraph graph_;
   std::atomic<std::uint64_t> counter_{0};
   std::mutex blockMutex_;
-  int answeredSinceBlock_ = 0;  // guarded by blockMutex_
-  bool blocking_ = false;       // guarded by blockMutex_
-  std::chrono::steady_clock::time_point blockEnds_;
+  std::map<std::string, BlockState> blocks_;  // by source id ("" for all); guarded by blockMutex_
   std::unique_ptr<LoopbackHttpServer> server_;
 };
 

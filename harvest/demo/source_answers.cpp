@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "harvest/sources/phrase_text.h"
 #include "text/cp936.h"
 
 namespace longtail::demo {
@@ -23,23 +24,6 @@ std::string QueryAndList(std::string_view query, const std::vector<std::string>&
 }
 
 }  // namespace
-
-std::string HtmlEscaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '<')
-      out += "&lt;";
-    else if (c == '>')
-      out += "&gt;";
-    else if (c == '&')
-      out += "&amp;";
-    else if (c == '"')
-      out += "&quot;";
-    else
-      out += c;
-  }
-  return out;
-}
 
 std::string SourceAnswer(const Source& source, std::string_view query,
                          const std::vector<std::string>& phrases) {
@@ -67,6 +51,31 @@ std::string SourceAnswer(const Source& source, std::string_view query,
     json answer = json::array({q, phrases, std::vector<std::string>(phrases.size(), "0;0;0;0")});
     return Utf8ToGb18030("window.sogou.sug(" + Dumped(answer, false) + ",-1);");
   }
+  if (id == "baidu-sugrec") {
+    // Without suggestions the service leaves "g" out.
+    json answer = {{"q", q}, {"p", false}};
+    for (std::size_t i = 0; i < phrases.size(); ++i)
+      answer["g"].push_back(
+          {{"type", "sug"}, {"sa", "s_" + std::to_string(i + 1)}, {"q", phrases[i]}});
+    answer["slid"] = "133315791788217";
+    answer["queryid"] = "0x77940006998b9";
+    return Dumped(answer, false);
+  }
+  if (id == "jd") {
+    // The last object is the answer's metadata, not a suggestion.
+    json answer = json::array();
+    for (std::size_t i = 0; i < phrases.size(); ++i)
+      answer.push_back({{"key", phrases[i]}, {"qre", 100 + i}});
+    answer.push_back({{"version", "v2"}, {"logid", "1765612800"}});
+    return Dumped(answer, true);
+  }
+  if (id == "youtube") {
+    json items = json::array();
+    for (const std::string& phrase : phrases)
+      items.push_back(json::array({phrase, 0, json::array({512, 433})}));
+    const json answer = json::array({q, items, {{"k", 1}, {"q", "a1b2c3"}}});
+    return "window.google.ac.h(" + Dumped(answer, false) + ")";
+  }
   if (id == "taobao") {
     json answer = {{"result", json::array()}};
     for (std::size_t i = 0; i < phrases.size(); ++i)
@@ -88,23 +97,49 @@ std::string ShapedAnswer(const Source& source, std::string_view query,
   return source.encoding == TextEncoding::CodePage936 ? Utf8ToGb18030(body) : body;
 }
 
-std::string RelatedBlocksPage(std::string_view query, const std::vector<std::string>& phrases) {
-  std::string links;
-  for (const std::string& phrase : phrases)
-    links += "<th><a href=\"/s?q=" + EncodeQueryValue(phrase, TextEncoding::Utf8) + "\">" +
-             HtmlEscaped(phrase) + "</a></th>\n";
-  std::string page = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" +
-                     HtmlEscaped(std::string(query)) + "</title></head><body>\n";
+namespace {
+
+// A link to each phrase between `open` and `close`, `perRow` of them to a table row.
+std::string LinkRows(const std::vector<std::string>& phrases, const std::string& path,
+                     const char* open, const char* close, std::size_t perRow) {
+  std::string rows = "<tr>";
+  for (std::size_t i = 0; i < phrases.size(); ++i) {
+    if (i > 0 && i % perRow == 0) rows += "</tr>\n<tr>";
+    rows += std::string(open) + "<a href=\"" + path +
+            EncodeQueryValue(phrases[i], TextEncoding::Utf8) + "\">" + EscapeHtmlText(phrases[i]) +
+            "</a>" + close;
+  }
+  return rows + "</tr>";
+}
+
+std::string So360Block(const std::vector<std::string>& phrases) {
+  return "<div id=\"rs\" class=\"mod-rs\"><h3 class=\"title\">相关搜索<a href=\"/feedback\" "
+         "class=\"fb\">反馈</a></h3><table>\n" +
+         LinkRows(phrases, "/s?src=related&amp;q=", "<th>", "</th>", 5) + "\n</table></div>\n";
+}
+
+std::string SogouBlock(const std::vector<std::string>& phrases) {
+  return "<div class=\"hint-mid\"><table id=\"hint_container\"><caption>相关搜索</caption>"
+         "<tbody>\n" +
+         LinkRows(phrases, "/web?ie=utf8&amp;query=", "<td><p>", "</p></td>", 5) +
+         "\n</tbody></table></div>\n";
+}
+
+}  // namespace
+
+std::string RelatedPage(const Source& source, std::string_view query,
+                        const std::vector<std::string>& phrases) {
+  const std::string q = EscapeHtmlText(std::string(query));
+  std::string page = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + q +
+                     "</title></head><body>\n";
+  for (int i = 1; i <= 3; ++i)
+    page += "<div class=\"res\"><h3><a href=\"http://example.invalid/" + std::to_string(i) + "\">" +
+            q + " - 演示结果 " + std::to_string(i) +
+            "</a></h3><p>这是一条演示用的搜索结果摘要。</p></div>\n";
   if (!phrases.empty()) {
-    page += "<div id=\"rs\"><h3>相关搜索<a href=\"/feedback\">反馈</a></h3><table><tr>\n" + links +
-            "</tr></table></div>\n";
-    std::string cells = links;
-    for (std::size_t at; (at = cells.find("<th>")) != std::string::npos;)
-      cells.replace(at, 4, "<td>");
-    for (std::size_t at; (at = cells.find("</th>")) != std::string::npos;)
-      cells.replace(at, 5, "</td>");
-    page += "<table id=\"hint_container\"><caption>相关搜索</caption><tr>\n" + cells +
-            "</tr></table>\n";
+    const bool so360 = source.id == "so360-related", sogou = source.id == "sogou-related";
+    if (!sogou) page += So360Block(phrases);
+    if (!so360) page += SogouBlock(phrases);
   }
   return page + "</body></html>\n";
 }

@@ -16,17 +16,16 @@ namespace longtail::demo {
 std::string SourceAnswer(const Source& source, std::string_view query,
                          const std::vector<std::string>& phrases);
 
-// `text` with <, >, & and " written as entities, for HTML.
-std::string HtmlEscaped(const std::string& text);
-
 // An answer shaped as the source's first JSON path reads it (an OpenSearch array for a
 // source that reads no JSON), in the source's encoding.
 std::string ShapedAnswer(const Source& source, std::string_view query,
                          const std::vector<std::string>& phrases);
 
-// A results page (UTF-8) whose related searches stand in the blocks of the results pages
-// of 360 (div#rs, th > a) and Sogou (table#hint_container); no block without phrases.
-std::string RelatedBlocksPage(std::string_view query, const std::vector<std::string>& phrases);
+// A results page (UTF-8) whose related searches stand where the source's service puts them:
+// 360's div#rs (th > a, under a heading with a feedback link), Sogou's captioned
+// table#hint_container; a related source of one's own gets both. No block without phrases.
+std::string RelatedPage(const Source& source, std::string_view query,
+                        const std::vector<std::string>& phrases);
 
 // The Content-Type that goes with it.
 std::string SourceAnswerType(const Source& source);

@@ -424,7 +424,11 @@ void HarvestRun::Issue(Chain& chain) {
   chain.waitKind = ChainActivity::Waiting;  // until a failure or a block says otherwise
   chain.waitReason = OutcomeReason::None;
   ++chain.counts.asked;
-  ShowStatus(status::Querying() + chain.phrase);
+  // The classic pair keeps the classic text; any other choice names the asking source,
+  // since with several sources the bare phrase does not say who is asking.
+  ShowStatus(endpoints_.sources == kClassicSources
+                 ? status::Querying() + chain.phrase
+                 : status::QueryingAt(SourceName(*chain.source), chain.phrase));
   // The one place where events run nested: starting a download lets the GUI thread's
   // waiting events run inside this call (a bounded number of levels deep), so the other
   // chain's answers, clicks and timer ticks may all arrive here. The chain is already

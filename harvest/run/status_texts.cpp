@@ -72,6 +72,11 @@ LONGTAIL_STATUS_TEXT(NoKeyword, "不能查询，请输入关键词！", "Cannot 
 
 #undef LONGTAIL_STATUS_TEXT
 
+std::string QueryingAt(const std::string& source, const std::string& phrase) {
+  if (English()) return source + " querying: " + phrase;
+  return source + " " + Querying() + phrase;
+}
+
 std::string Paused(const std::string& source, std::chrono::milliseconds wait,
                    const std::string& reason) {
   if (English()) return source + " paused for " + Seconds(wait) + " s: " + reason;

@@ -25,6 +25,8 @@ const std::string& AlreadyRunning();  // 正在查询中，不要重复点击！
 const std::string& StillStopping();  // 正在停止上一次查询，请稍候再点击查询！
 const std::string& NoKeyword();      // 不能查询，请输入关键词！
 
+// "百度联想 正在查询：手机": one of several sources asks about a phrase.
+std::string QueryingAt(const std::string& source, const std::string& phrase);
 // "百度 暂停 30 秒：要求验证": a blocked service's chain waits before asking again.
 // `source` and `reason` are UTF-8; the wait is shown in whole seconds, rounded up.
 std::string Paused(const std::string& source, std::chrono::milliseconds wait,

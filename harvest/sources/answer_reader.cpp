@@ -2,7 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <string_view>
+
 #include "harvest/sources/answer_parsing.h"
+#include "harvest/sources/phrase_text.h"
 #include "harvest/sources/script_json.h"
 
 namespace longtail {
@@ -17,6 +21,21 @@ bool JsonWithin(const std::string& text, json& value) {
   value =
       json::parse(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), nullptr, false);
   return !value.is_discarded();
+}
+
+std::size_t FindIgnoringCase(std::string_view text, std::string_view lowerNeedle) {
+  const auto at =
+      std::search(text.begin(), text.end(), lowerNeedle.begin(), lowerNeedle.end(),
+                  [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
+  return at == text.end() ? std::string_view::npos : static_cast<std::size_t>(at - text.begin());
+}
+
+// A page that opened <html> and never closed it was cut off on the way: its related block
+// may be missing or end early, so it is no answer. (A fragment without <html> is read.)
+bool CutOffPage(std::string_view text) {
+  const std::size_t open = FindIgnoringCase(text, "<html");
+  return open != std::string_view::npos &&
+         FindIgnoringCase(text.substr(open), "</html") == std::string_view::npos;
 }
 
 }  // namespace
@@ -93,7 +112,9 @@ bool AnswerReader::ReadPage(const HtmlDocument& page, std::vector<std::string>& 
     const std::vector<std::string> texts = page.Texts(*rule.select);
     if (texts.empty()) continue;
     if (!rule.json) {
-      phrases = texts;
+      // The parser decoded the page's entities; written back as the page held them, the
+      // text is cleaned like every reader's phrases without being decoded twice.
+      for (const std::string& text : texts) phrases.push_back(EscapeHtmlText(text));
       return true;
     }
     std::vector<std::string> found;
@@ -116,7 +137,7 @@ bool AnswerReader::Read(const std::string& text, const HtmlDocument* page,
   phrases.clear();
   switch (format) {
     case Format::Html:
-      return page && page->Ok() && ReadPage(*page, phrases);
+      return page && page->Ok() && !CutOffPage(text) && ReadPage(*page, phrases);
     case Format::ClassicSuggest:
       return ReadSuggestionAnswer(text, [&](std::string p) { phrases.push_back(std::move(p)); });
     case Format::Json:

@@ -95,4 +95,22 @@ std::string CleanPhrase(std::string_view text, InnerSpace space) {
   return out.substr(first, out.find_last_not_of(' ') - first + 1);
 }
 
+std::string EscapeHtmlText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else if (c == '&')
+      out += "&amp;";
+    else if (c == '"')
+      out += "&quot;";
+    else
+      out += c;
+  }
+  return out;
+}
+
 }  // namespace longtail

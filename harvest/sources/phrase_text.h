@@ -18,6 +18,9 @@ enum class InnerSpace {
 // spaces, trimmed. Empty when nothing is left.
 std::string CleanPhrase(std::string_view text, InnerSpace space = InnerSpace::Kept);
 
+// `text` with <, >, & and " written as entities, as HTML text or an attribute value.
+std::string EscapeHtmlText(std::string_view text);
+
 // `text` with HTML entities decoded; an unknown or unterminated one stays as it is.
 std::string DecodeHtmlEntities(std::string_view text);
 

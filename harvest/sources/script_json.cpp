@@ -59,16 +59,31 @@ class Cursor {
     pos_ += word.size();
     return true;
   }
-  // A dotted name ("cb", "window.baidu.sug", "jQuery1_2"); false when none stands here.
+  // A name and its member steps ("cb", "window.baidu.sug", "jQuery1_2", "YAHOO.apps[0].cb",
+  // "window['cb']"); false when none stands here.
   bool TakeCallee() {
     if (!IsIdentifierByte(Peek(), true)) return false;
+    while (IsIdentifierByte(Peek(), false)) ++pos_;
     while (true) {
-      while (IsIdentifierByte(Peek(), false)) ++pos_;
       SkipSpace();
-      if (Peek() != '.') return true;
-      ++pos_;
-      SkipSpace();
-      if (!IsIdentifierByte(Peek(), true)) return false;
+      if (Take('.')) {
+        SkipSpace();
+        if (!IsIdentifierByte(Peek(), true)) return false;
+        while (IsIdentifierByte(Peek(), false)) ++pos_;
+      } else if (Take('[')) {
+        SkipSpace();
+        if (Peek() == '"' || Peek() == '\'') {
+          if (!SkipString()) return false;
+        } else {
+          const std::size_t digits = pos_;
+          while (Peek() >= '0' && Peek() <= '9') ++pos_;
+          if (pos_ == digits) return false;
+        }
+        SkipSpace();
+        if (!Take(']')) return false;
+      } else {
+        return true;
+      }
     }
   }
   // Passes a bracketed stretch starting here ("(…)", "[…]", "{…}"), with strings inside

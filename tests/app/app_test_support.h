@@ -36,6 +36,14 @@ inline bool WaitFor(const std::function<bool()>& done, int ms = 20000) {
   return true;
 }
 
+// Shows the window and waits until it is the active one.
+inline void ShowActive(QWidget& f) {
+  f.show();
+  f.activateWindow();
+  if (!QTest::qWaitForWindowActive(&f))
+    throw std::runtime_error("the window did not become active");
+}
+
 inline void ClickCentre(QWidget* w) {
   QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }

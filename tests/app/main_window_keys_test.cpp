@@ -39,12 +39,6 @@ QWidget* ViewOf(MainWindow& f, const char* list) {
   return Child<lq::LqSkinListBox>(f, list).ListBox();
 }
 
-void ShowActive(MainWindow& f) {
-  f.show();
-  f.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-}
-
 TEST(MainWindowKeys, FocusedListCopiesPastesWithoutRepeatsAndDeletes) {
   DemoWindow w;
   MainWindow& f = *w.window;

@@ -13,13 +13,13 @@
 #include "app/app_test_support.h"
 #include "app/gui/error_display.h"
 #include "app/gui/window_placement.h"
+#include "harvest/sources/source_registry.h"
 #include "skin/controls/check_radio_box.h"
 #include "skin/controls/edit.h"
 #include "skin/controls/memo.h"
 #include "skin/controls/spin_edit.h"
 #include "skin/dialogs/open_dialog.h"
 #include "skin/frame/lacquer_form.h"
-#include "skin/frame/popup_menu.h"
 
 namespace longtail::test {
 namespace {
@@ -50,9 +50,8 @@ TEST(MainWindowSettings, WhatOneWindowLeavesTheNextOpensWith) {
     Child<lq::LqSkinEdit>(f, "excludeEdit").setText(QStringLiteral("下载 free"));
     Child<lq::LqSkinSpinEdit>(f, "maxDepthEdit").SetValue(3);
     Child<lq::LqSkinCheckRadioBox>(f, "expandBox").SetChecked(true);
-    auto& sources = Child<lq::LqSkinPopupMenu>(f, "sourcesMenu").Items;
-    for (int i = 0; i < sources.Count(); ++i)
-      sources.Item(i)->Checked = sources.Item(i)->Name == QStringLiteral("google");
+    ClickCentre(Child<QWidget>(f, "sourcesAll-world"));
+    ClickCentre(Child<QWidget>(f, "sourcesNone-cn"));
     auto& saveDialog = Child<lq::LqSkinSaveDialog>(f, "saveDialog");
     saveDialog.InitialDir = exportDir.path();
     saveDialog.FilterIndex = 4;
@@ -72,10 +71,10 @@ TEST(MainWindowSettings, WhatOneWindowLeavesTheNextOpensWith) {
   EXPECT_EQ(Child<lq::LqSkinEdit>(f, "excludeEdit").text(), QStringLiteral("下载 free"));
   EXPECT_EQ(Child<lq::LqSkinSpinEdit>(f, "maxDepthEdit").Value(), 3);
   EXPECT_TRUE(Child<lq::LqSkinCheckRadioBox>(f, "expandBox").Checked());
-  auto& sources = Child<lq::LqSkinPopupMenu>(f, "sourcesMenu").Items;
-  for (int i = 0; i < sources.Count(); ++i)
-    EXPECT_EQ(sources.Item(i)->Checked, sources.Item(i)->Name == QStringLiteral("google"))
-        << sources.Item(i)->Name.toStdString();
+  for (const Source& source : AllSources())
+    EXPECT_EQ(Child<lq::LqSkinCheckRadioBox>(f, ("source-" + source.id).c_str()).Checked(),
+              source.group == SourceGroup::World && !source.closed)
+        << source.id;
   EXPECT_TRUE(Child<QTimer>(f, "autoSaveTimer").isActive());
   auto& saveDialog = Child<lq::LqSkinSaveDialog>(f, "saveDialog");
   EXPECT_EQ(saveDialog.InitialDir, exportDir.path());

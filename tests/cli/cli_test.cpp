@@ -228,7 +228,8 @@ TEST(CliHarvestOutcome, EveryRequestRefusedExitsThreeWithTheSummary) {
   ASSERT_EQ(p.Wait(), 3) << p.Err();
   EXPECT_NE(p.Err().find("source soso: asked=2 answered=0 failed=2 blocked=0\n"
                          "source baidu-related: asked=2 answered=0 failed=2 blocked=0\n"
-                         "summary: phrases=1\n"),
+                         "summary: phrases=1 sources=2 asked=4 answered=0 failed=4 blocked=0 "
+                         "(failed: soso baidu-related)\n"),
             std::string::npos)
       << p.Err();
 }

@@ -34,14 +34,18 @@ class CliSources : public ::testing::Test {
   static void SetUpTestSuite() {
     demo_ = new ChildProcess({"serve-demo", "--port", "0", "--phrases", std::to_string(kGraphSize)},
                              "sources_demo");
+    base_ = BaseOf(*demo_);
+  }
+  // Where a serve-demo listens, once it says so.
+  static std::string BaseOf(ChildProcess& demo) {
     std::string out;
     for (int i = 0; i < 500 && out.find('\n') == std::string::npos; ++i) {
       std::this_thread::sleep_for(10ms);
-      out = demo_->Out();
+      out = demo.Out();
     }
     const std::string prefix = "serving on ";
-    if (out.rfind(prefix, 0) == 0)
-      base_ = out.substr(prefix.size(), out.find(' ', prefix.size()) - prefix.size());
+    if (out.rfind(prefix, 0) != 0) return out;
+    return out.substr(prefix.size(), out.find(' ', prefix.size()) - prefix.size());
   }
   static void TearDownTestSuite() {
     demo_->Signal(SIGTERM);
@@ -129,40 +133,119 @@ TEST_F(CliSources, EverySourceAloneHarvestsFromTheDemo) {
   }
 }
 
-// Three sources at once find the union of what each names, and every phrase is credited
-// to a source whose answer about its parent named it (which one came first is a race here;
-// HarvestRunTest checks the first-come rule exactly).
-TEST_F(CliSources, ThreeSourcesFindTheUnionWithTheFirstSourceCredited) {
-  const std::vector<std::string> ids = {"baidu", "google", "taobao"};
-  const std::string out = dir_.file("three.jsonl");
-  ChildProcess p(Harvest("baidu,google,taobao", {"--format", "jsonl", "--output", out, "音乐"}),
-                 "three");
-  ASSERT_EQ(p.Wait(), 0) << p.Err();
-  const std::vector<Row> rows = JsonRows(ReadFile(out));
+// What source `id` names when asked about `phrase`, as the demo answers for it.
+std::vector<std::string> Named(const demo::PhraseGraph& graph, const std::string& id,
+                               const std::string& phrase) {
+  if (FindSource(id)->kind == RequestKind::Suggest) return graph.Suggestions(phrase, Variant(id));
+  return graph.HasRelatedBlock(phrase) ? graph.RelatedSearches(phrase) : std::vector<std::string>{};
+}
 
+// The run of `ids` about `seed` listed the union of what each names, each phrase once, after
+// its parent and credited to a source whose answer about the parent named it (which one came
+// first is a race here; HarvestRunTest checks the first-come rule exactly).
+void ExpectTheUnionCredited(const std::vector<std::string>& ids, const std::string& seed,
+                            const std::vector<Row>& rows) {
   const demo::PhraseGraph graph(kGraphSize);
   PhraseList expected;
-  expected.Append("音乐");
+  expected.Append(seed);
   for (int i = 0; i < expected.Count(); ++i)
     for (const std::string& id : ids)
-      for (const std::string& s : graph.Suggestions(expected.Item(i), Variant(id)))
+      for (const std::string& s : Named(graph, id, expected.Item(i)))
         AdmitPhrase(expected, s, false, {});
   std::set<std::string> want, got;
   for (const std::string& s : expected.Items()) want.insert(LowerAsciiLetters(s));
   std::map<std::string, int> depthOf;
   for (const Row& r : rows) {
     got.insert(LowerAsciiLetters(r.phrase));
+    EXPECT_TRUE(r.depth == 0 || depthOf.count(r.parent)) << r.phrase << " before " << r.parent;
     depthOf[r.phrase] = r.depth;
   }
   EXPECT_EQ(got, want);
+  EXPECT_EQ(got.size(), rows.size());
   for (std::size_t i = 1; i < rows.size(); ++i) {
     const Row& r = rows[i];
+    ASSERT_NE(std::find(ids.begin(), ids.end(), r.source), ids.end()) << r.source;
     bool named = false;
-    for (const std::string& s : graph.Suggestions(r.parent, Variant(r.source)))
+    for (const std::string& s : Named(graph, r.source, r.parent))
       named = named || EqualsIgnoringAsciiCase(s, r.phrase);
     EXPECT_TRUE(named) << r.phrase << " credited to " << r.source << " from " << r.parent;
     EXPECT_EQ(r.depth, depthOf.at(r.parent) + 1);
   }
+}
+
+TEST_F(CliSources, ThreeSourcesFindTheUnionWithTheFirstSourceCredited) {
+  const std::string out = dir_.file("three.jsonl");
+  ChildProcess p(Harvest("baidu,google,taobao", {"--format", "jsonl", "--output", out, "音乐"}),
+                 "three");
+  ASSERT_EQ(p.Wait(), 0) << p.Err();
+  ExpectTheUnionCredited({"baidu", "google", "taobao"}, "音乐", JsonRows(ReadFile(out)));
+}
+
+// Every source at once (the closed one too) ends on its own with one summary line each.
+TEST_F(CliSources, AllTwentyFiveSourcesFindTheUnionAndEndOnTheirOwn) {
+  std::vector<std::string> ids;
+  std::string list;
+  for (const Source& source : AllSources()) {
+    ids.push_back(source.id);
+    list += (list.empty() ? "" : ",") + source.id;
+  }
+  ASSERT_EQ(ids.size(), 25u);
+  const std::string out = dir_.file("all.jsonl");
+  ChildProcess p(Harvest(list, {"--format", "jsonl", "--output", out, "手机"}), "all25");
+  ASSERT_EQ(p.Wait(), 0) << p.Err();
+  ExpectTheUnionCredited(ids, "手机", JsonRows(ReadFile(out)));
+  const std::vector<std::string> lines = Lines(p.Err(), "\n");
+  ASSERT_EQ(lines.size(), 26u) << p.Err();
+  for (std::size_t i = 0; i < ids.size(); ++i)
+    EXPECT_EQ(lines[i].rfind("source " + ids[i] + ": asked=", 0), 0u) << lines[i];
+  EXPECT_NE(lines[25].find(" sources=25 "), std::string::npos) << lines[25];
+  EXPECT_EQ(lines[25].find("failed:"), std::string::npos) << lines[25];
+}
+
+// With several sources every request's status text names its source, so do the pause of
+// the source serve-demo blocks and the retry of the one that fails, and the totals line
+// names only those two; --quiet leaves stderr to the summary lines.
+TEST_F(CliSources, StatusTextsNameTheSourceAndQuietKeepsToTheSummary) {
+  std::string dead;
+  {
+    LoopbackHttpServer closed([](const HttpRequest&) { return HttpResponse{}; });
+    dead = "bing=" + closed.hostPort();
+  }
+  ChildProcess blocking({"serve-demo", "--port", "0", "--phrases", std::to_string(kGraphSize),
+                         "--block", "google,bing", "--block-seconds", "1"},
+                        "blocking_demo");
+  const std::string blocked = "google=" + BaseOf(blocking);
+  std::vector<std::string> args = Harvest(
+      "baidu", {"--sources", "baidu,google,bing", "--host", dead, "--host", blocked, "--retries",
+                "1", "--backoff-ms", "1", "--max-depth", "1", "--lang", "en", "音乐"});
+  args.erase(std::find(args.begin(), args.end(), "--quiet"));
+  ChildProcess loud(args, "named_statuses");
+  ASSERT_EQ(loud.Wait(), 0) << loud.Err();
+  std::map<std::string, int> querying;
+  for (const std::string& line : Lines(loud.Err(), "\n")) {
+    const std::size_t at = line.find(" querying: ");
+    if (at != std::string::npos) ++querying[line.substr(0, at)];
+  }
+  const std::string google = FindSource("google")->Name(true),
+                    bing = FindSource("bing")->Name(true);
+  const std::map<std::string, int> asked = {
+      {FindSource("baidu")->Name(true), 1}, {google, 2}, {bing, 2}};
+  EXPECT_EQ(querying, asked) << loud.Err();
+  EXPECT_NE(loud.Err().find("\n" + google + " paused for 1 s: "), std::string::npos) << loud.Err();
+  EXPECT_NE(loud.Err().find("\n" + bing + " retry 1 in 1 s: "), std::string::npos) << loud.Err();
+  EXPECT_NE(loud.Err().find("answered=2 failed=2 blocked=1 (failed: bing; blocked: google)\n"),
+            std::string::npos)
+      << loud.Err();
+
+  args.push_back("--quiet");
+  ChildProcess quiet(args, "quiet_statuses");
+  ASSERT_EQ(quiet.Wait(), 0) << quiet.Err();
+  const std::vector<std::string> lines = Lines(quiet.Err(), "\n");
+  ASSERT_EQ(lines.size(), 4u) << quiet.Err();
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(lines[i].rfind("source ", 0), 0u) << lines[i];
+  EXPECT_EQ(lines[3].rfind("summary: phrases=", 0), 0u) << lines[3];
+  blocking.Signal(SIGTERM);
+  blocking.Wait();
 }
 
 TEST_F(CliSources, AnEmojiSeedRoundTripsThroughTheKeywordListAndUtf8Output) {

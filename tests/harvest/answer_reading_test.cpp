@@ -209,7 +209,7 @@ TEST(AnswerReading, ResultsPagesAreReadByStructure) {
       {"baidu-related",
        "declared in a meta",
        G("<html><head><meta http-equiv=Content-Type content=\"text/html;charset=gbk\"></head>"
-         "<div id=rs><table><tr><th><a>手机</a></th></tr></table></div>"),
+         "<div id=rs><table><tr><th><a>手机</a></th></tr></table></div></html>"),
        V::Answered,
        {"手机"}},
       {"baidu-related", "not a page", R"({"result":[]})", V::WrongShape},

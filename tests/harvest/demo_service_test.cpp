@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <map>
 #include <set>
 #include <thread>
 
@@ -125,6 +126,38 @@ TEST(DemoMisbehaviour, BlocksBehindAVerificationPageThenServesAgain) {
   EXPECT_EQ(RawGet(service.port(), target).rfind("HTTP/1.1 200", 0), 0u);
 }
 
+// --block and --delay-ms ID=MS touch only the sources they name; each counts its own requests.
+TEST(DemoMisbehaviour, BlocksAndSlowsOnlyTheSourcesNamed) {
+  DemoOptions options;
+  std::string error;
+  ASSERT_TRUE(
+      ParseDemoOptions("--block baidu,jd --block-after 1 --delay-ms=google=400 "
+                       "--delay-ms 0",
+                       options, error))
+      << error;
+  DemoService service(options);
+  const auto path = [](const char* id) { return FindSource(id)->RequestUrl("", "qq"); };
+  const auto status = [&](const char* id) {
+    return RawGet(service.port(), path(id)).substr(0, 12);
+  };
+  EXPECT_EQ(status("baidu"), "HTTP/1.1 200");
+  EXPECT_EQ(status("jd"), "HTTP/1.1 200");
+  EXPECT_EQ(status("baidu"), "HTTP/1.1 429");
+  EXPECT_EQ(status("jd"), "HTTP/1.1 429");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(status("soso"), "HTTP/1.1 200");
+  auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(status("google"), "HTTP/1.1 200");
+  EXPECT_GE(std::chrono::steady_clock::now() - started, 400ms);
+  started = std::chrono::steady_clock::now();
+  EXPECT_EQ(status("bing"), "HTTP/1.1 200");
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 400ms);
+
+  EXPECT_FALSE(ParseDemoOptions("--block baidu,nope", options, error));
+  EXPECT_NE(error.find("'nope'"), std::string::npos) << error;
+  EXPECT_FALSE(ParseDemoOptions("--delay-ms nope=5", options, error));
+  EXPECT_FALSE(ParseDemoOptions("--delay-ms google=x", options, error));
+}
+
 TEST(DemoMisbehaviour, CutsBodiesShortAndDripsThem) {
   DemoService cutting(DemoOptions{.graphSize = 500, .cutEvery = 2});
   const std::string target = "/include/keywords.php?k=qq";
@@ -175,6 +208,7 @@ TEST(DemoAnswer, ServesBothPathsAndRejectsOthers) {
 TEST(DemoAnswer, ServesEverySourceInItsFormat) {
   PhraseGraph graph(500);
   std::set<std::vector<std::string>> answers;
+  std::map<std::string, std::string> pages;
   std::size_t suggestSources = 0;
   for (const Source& source : AllSources()) {
     HttpRequest req;
@@ -190,9 +224,17 @@ TEST(DemoAnswer, ServesEverySourceInItsFormat) {
     if (source.kind == RequestKind::Suggest) {
       answers.insert(read.phrases);
       ++suggestSources;
+    } else {
+      EXPECT_EQ(read.phrases, graph.RelatedSearches("手机😀")) << source.id;
+      pages[source.id] = r.body;
     }
   }
   EXPECT_EQ(answers.size(), suggestSources);
+  // 360's and Sogou's results pages each carry their own service's block only.
+  EXPECT_TRUE(
+      ReadAnswer(*FindSource("sogou-related"), pages["so360-related"], "", "").phrases.empty());
+  EXPECT_TRUE(
+      ReadAnswer(*FindSource("so360-related"), pages["sogou-related"], "", "").phrases.empty());
 }
 
 }  // namespace

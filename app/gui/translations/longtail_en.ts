@@ -80,6 +80,30 @@
       <source>（已关闭）</source>
       <translation> (closed)</translation>
     </message>
+    <message>
+      <source>（被拦截）</source>
+      <translation> (blocked)</translation>
+    </message>
+    <message>
+      <source>中国</source>
+      <translation>China</translation>
+    </message>
+    <message>
+      <source>国际</source>
+      <translation>World</translation>
+    </message>
+    <message>
+      <source>全选</source>
+      <translation>All</translation>
+    </message>
+    <message>
+      <source>全不选</source>
+      <translation>None</translation>
+    </message>
+    <message>
+      <source>选择要查询的来源</source>
+      <translation>Choose the sources to ask</translation>
+    </message>
   </context>
   <context>
     <name>main</name>
@@ -204,6 +228,14 @@
   </context>
   <context>
     <name>longtail::ListsPane</name>
+    <message>
+      <source>复制来源链</source>
+      <translation>Copy where it came from</translation>
+    </message>
+    <message>
+      <source>意图词表没有读入：%1</source>
+      <translation>The intent word lists were not read: %1</translation>
+    </message>
     <message>
       <source>全部选入导出列表</source>
       <translation>All to export</translation>
@@ -511,6 +543,91 @@ The file is left as it is; new sessions are kept in another file.</translation>
     <message>
       <source>下面的文件没能保存（%1）：</source>
       <translation>These files could not be saved (%1):</translation>
+    </message>
+  </context>
+  <context>
+    <name>longtail::IntentFilterMenu</name>
+    <message>
+      <source>按意图显示</source>
+      <translation>Show by intent</translation>
+    </message>
+    <message>
+      <source>显示全部</source>
+      <translation>Show all</translation>
+    </message>
+  </context>
+  <context>
+    <name>longtail::ResultProvenance</name>
+    <message>
+      <source>种子词或手动加入的词</source>
+      <translation>a seed, or a phrase added by hand</translation>
+    </message>
+    <message>
+      <source>来源：%1　深度：%2</source>
+      <translation>Source: %1   depth: %2</translation>
+    </message>
+    <message>
+      <source>（链上更早的词已从列表删除）</source>
+      <translation>(earlier links were deleted from the list)</translation>
+    </message>
+  </context>
+  <context>
+    <name>longtail::RunBoardView</name>
+    <message>
+      <source>来源</source>
+      <translation>Source</translation>
+    </message>
+    <message>
+      <source>状态</source>
+      <translation>State</translation>
+    </message>
+    <message>
+      <source>请求</source>
+      <translation>Asked</translation>
+    </message>
+    <message>
+      <source>回答</source>
+      <translation>Answered</translation>
+    </message>
+    <message>
+      <source>失败</source>
+      <translation>Failed</translation>
+    </message>
+    <message>
+      <source>被拦截</source>
+      <translation>Blocked</translation>
+    </message>
+    <message>
+      <source>首先找到</source>
+      <translation>Found first</translation>
+    </message>
+    <message>
+      <source>每分钟</source>
+      <translation>Per min</translation>
+    </message>
+    <message>
+      <source>：</source>
+      <translation>: </translation>
+    </message>
+    <message>
+      <source>意图分组</source>
+      <translation>Intent groups</translation>
+    </message>
+    <message>
+      <source>意图分组…</source>
+      <translation>Intent groups…</translation>
+    </message>
+    <message>
+      <source>长尾词 %1</source>
+      <translation>Phrases %1</translation>
+    </message>
+    <message>
+      <source>一个词可以同时属于几个分组。点击一个分组，长尾词列表只显示这一组。</source>
+      <translation>A phrase can be in several groups. Click a group to show only its phrases.</translation>
+    </message>
+    <message>
+      <source>查询开始后，这里显示每个来源的进度、长尾词的增长和意图分组。</source>
+      <translation>Once a query starts, this shows each source at work, how the list grows and its intent groups.</translation>
     </message>
   </context>
 </TS>
