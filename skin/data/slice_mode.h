@@ -57,7 +57,8 @@ Rect MapRectByCornerZones(const Element& e, int pictureWidth, int pictureHeight,
         return r;
     }
   }
-  if (a == Zone::LeftTop && b == Zone::RightBottom) return {r.left, r.top, r.right + dx, r.bottom + dy};
+  if (a == Zone::LeftTop && b == Zone::RightBottom)
+    return {r.left, r.top, r.right + dx, r.bottom + dy};
   if (a == Zone::LeftTop && b == Zone::RightTop) return {r.left, r.top, r.right + dx, r.bottom};
   if (a == Zone::LeftBottom && b == Zone::RightBottom)
     return {r.left, r.top + dy, r.right + dx, r.bottom + dy};

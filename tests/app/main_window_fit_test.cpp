@@ -33,7 +33,8 @@ void FillLists(MainWindow& f) {
   for (const char* seed : {"手机", "电脑", "相机"})
     for (const char* tail : {"", "价格", "推荐", "评测", "二手", "维修", "配件", "排行"})
       f.lists().results().Append(std::string(seed) + tail);
-  for (const char* phrase : {"手机价格", "电脑推荐", "相机评测"}) f.lists().exports().Append(phrase);
+  for (const char* phrase : {"手机价格", "电脑推荐", "相机评测"})
+    f.lists().exports().Append(phrase);
   // A run or a list command words the counts; the pictures show them as one would.
   f.lists().showResultCount(QStringLiteral("(%1)").arg(f.lists().results().Count()));
   f.lists().showExportCount(QStringLiteral("(%1)").arg(f.lists().exports().Count()));
