@@ -153,6 +153,9 @@ int main(int argc, char** argv) {
 
   longtail::MainWindow window(windowSettings);
   lq::LqLacquerForm::SetApplicationMainForm(&window);
+  // An error that escapes a command shows in the window's own skinned message window.
+  longtail::SetErrorPresenter(
+      [&window](const QString&, const QString& text) { window.messages().ShowError(text); });
   StartupProbe probe(clock);
   if (!qEnvironmentVariableIsEmpty("LONGTAIL_STARTUP_PROBE")) window.installEventFilter(&probe);
   window.show();
@@ -163,5 +166,7 @@ int main(int argc, char** argv) {
               .arg(sourceProblems.join(QLatin1Char('\n'))),
           &window);
     });
-  return app.exec();
+  const int code = app.exec();
+  longtail::SetErrorPresenter({});
+  return code;
 }

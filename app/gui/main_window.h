@@ -45,6 +45,7 @@ class MainWindow : public QWidget {
   // themselves).
   using Messages = WindowMessages::Handlers;
   void setMessages(Messages messages);
+  WindowMessages& messages() { return *messages_; }
 
   RunPanel& runPanel() { return *runPanel_; }
   ListsPane& lists() { return *lists_; }
