@@ -33,14 +33,31 @@ const Source* SourceOf(const std::string& target) {
 }
 
 // Records every request by the source it belongs to.
-struct Recorder {
-  std::mutex mutex;
-  std::map<std::string, std::vector<HttpRequest>> bySource;
+// A gzip bomb must fail without inflating: 100 MB at most, or 160 MB under AddressSanitizer,
+// whose shadow memory and quarantine come on top of what the tool holds.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kBombPeakLimitKb = 160 * 1024;
+#else
+constexpr long kBombPeakLimitKb = 100 * 1024;
+#endif
+
+// The server's threads add; the test reads a copy taken under the lock.
+class Recorder {
+ public:
+  using BySource = std::map<std::string, std::vector<HttpRequest>>;
   void Add(const HttpRequest& request) {
     const Source* source = SourceOf(request.target);
-    std::lock_guard lock(mutex);
-    bySource[source ? source->id : "?"].push_back(request);
+    std::lock_guard lock(mutex_);
+    bySource_[source ? source->id : "?"].push_back(request);
   }
+  BySource Taken() {
+    std::lock_guard lock(mutex_);
+    return bySource_;
+  }
+
+ private:
+  std::mutex mutex_;
+  BySource bySource_;
 };
 
 HttpResponse OpenSearch(const std::string& list) {
@@ -77,9 +94,10 @@ TEST(SourceRequests, EverySourceAsksAsABrowserInTheUsersLanguagesWithItsOwnHeade
   ASSERT_EQ(p.Wait(), 0) << p.Err();
   // The groups and the closed source together name every source, one summary line each.
   EXPECT_EQ(Lines(p.Err(), "\n").size(), AllSources().size() + 1) << p.Err();
+  Recorder::BySource bySource = recorder.Taken();
   for (const Source& source : AllSources()) {
     SCOPED_TRACE(source.id);
-    const std::vector<HttpRequest>& asked = recorder.bySource[source.id];
+    const std::vector<HttpRequest>& asked = bySource[source.id];
     ASSERT_EQ(asked.size(), 1u);
     const HttpRequest& r = asked.front();
     EXPECT_EQ(r.header("User-Agent"), kBrowserUserAgent);
@@ -89,7 +107,7 @@ TEST(SourceRequests, EverySourceAsksAsABrowserInTheUsersLanguagesWithItsOwnHeade
     EXPECT_NE(r.header("Accept-Encoding").find("gzip"), std::string::npos);
     EXPECT_FALSE(r.hasHeader("Cookie"));  // each source starts with a jar of its own
   }
-  EXPECT_EQ(recorder.bySource.count("?"), 0u);
+  EXPECT_EQ(bySource.count("?"), 0u);
 }
 
 TEST(SourceRequests, CookiesAndTheUserAgentStayWithTheRun) {
@@ -106,8 +124,9 @@ TEST(SourceRequests, CookiesAndTheUserAgentStayWithTheRun) {
        "google=" + server.hostPort(), "--user-agent", "Harvester/2.0", "--quiet", "seed"},
       "cookies", {"XDG_CONFIG_HOME=" + dir.path().string()});
   ASSERT_EQ(p.Wait(), 0) << p.Err();
-  const auto& bing = recorder.bySource["bing"];
-  const auto& google = recorder.bySource["google"];
+  Recorder::BySource bySource = recorder.Taken();
+  const auto& bing = bySource["bing"];
+  const auto& google = bySource["google"];
   ASSERT_EQ(bing.size(), 2u);
   ASSERT_EQ(google.size(), 2u);
   EXPECT_FALSE(bing[0].hasHeader("Cookie"));
@@ -243,7 +262,7 @@ TEST(SourceRequests, SlowAnswersAreAnsweredWhileDripsAndBombsFail) {
   EXPECT_NE(drip->Err().find("failed=1"), std::string::npos) << drip->Err();
   EXPECT_EQ(bombed->Wait(), 3) << bombed->Err();
   EXPECT_NE(bombed->Err().find("failed=1"), std::string::npos) << bombed->Err();
-  EXPECT_LT(bombed->PeakKb(), 100 * 1024);
+  EXPECT_LT(bombed->PeakKb(), kBombPeakLimitKb);
   EXPECT_EQ(think1->Wait(), 0) << think1->Err();
   EXPECT_EQ(think22->Wait(std::chrono::seconds(90)), 0) << think22->Err();
   EXPECT_EQ(think22->Out(), "think22\np\n");
