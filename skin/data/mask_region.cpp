@@ -95,6 +95,18 @@ void BuildMaskBorderStrips(const FrameGeometry& source, const FrameGeometry& tar
   BuildBorderStrips(source, target, flags, width, height, r, mask, out);
 }
 
+Region RegionOfMaskStrips(const BorderStrips& strips, const Rect& client) {
+  Region region(client);
+  auto add = [&region](const Bitmap& strip, int x, int y) {
+    if (!strip.empty()) region.unite(MaskToRegionData(strip, x, y).toRegion());
+  };
+  add(strips.top, 0, 0);
+  add(strips.bottom, 0, client.bottom);
+  add(strips.left, 0, client.top);
+  add(strips.right, client.right, client.top);
+  return region;
+}
+
 std::optional<Region> BuildFramedRegion(const FrameGeometry& source,
                                         const FrameGeometry& unclampedTarget,
                                         const FrameFlags& flags, int width, int height,
@@ -104,16 +116,7 @@ std::optional<Region> BuildFramedRegion(const FrameGeometry& source,
     return std::nullopt;
   BorderStrips strips;
   BuildMaskBorderStrips(source, target, flags, width, height, r, mask, strips);
-  const Rect& m = target.client;
-  Region region(m);
-  auto add = [&region](const Bitmap& strip, int x, int y) {
-    if (!strip.empty()) region.unite(MaskToRegionData(strip, x, y).toRegion());
-  };
-  add(strips.top, 0, 0);
-  add(strips.bottom, 0, m.bottom);
-  add(strips.left, 0, m.top);
-  add(strips.right, m.right, m.top);
-  return region;
+  return RegionOfMaskStrips(strips, target.client);
 }
 
 }  // namespace lq

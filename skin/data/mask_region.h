@@ -43,6 +43,9 @@ void BuildMaskBorderStrips(const FrameGeometry& source, const FrameGeometry& tar
                            const FrameFlags& flags, int width, int height, const Rect& r,
                            const Bitmap& mask, BorderStrips& out);
 
+// The mask rectangle `client` plus the black pixels of the four strips placed around it.
+Region RegionOfMaskStrips(const BorderStrips& strips, const Rect& client);
+
 // The shape of a width x height window: the target mask rectangle (target.client) plus the
 // black pixels of the four mask strips placed around it. No region (nullopt) when the target
 // is inverted (right-top left of left-top, or left-bottom above left-top).

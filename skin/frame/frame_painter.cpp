@@ -114,16 +114,7 @@ void FramePainter::UpdateRegion() {
   const FrameGeometry target = FitFrameGeometry(source, metrics_.dx, metrics_.dy);
   BuildMaskBorderStrips(source, target, EdgeFlags(*context_.skin), w, h, context_.skin->mask.rect(),
                         context_.skin->mask, maskStrips_);
-  const Rect& m = metrics_.mask;
-  Region region(m);
-  auto add = [&region](const Bitmap& strip, int x, int y) {
-    if (!strip.empty()) region.unite(MaskToRegionData(strip, x, y).toRegion());
-  };
-  add(maskStrips_.top, 0, 0);
-  add(maskStrips_.bottom, 0, m.bottom);
-  add(maskStrips_.left, 0, m.top);
-  add(maskStrips_.right, m.right, m.top);
-  region_ = std::move(region);
+  region_ = RegionOfMaskStrips(maskStrips_, metrics_.mask);
   hasRegion_ = true;
   ApplyRegionToWindow();
 }
